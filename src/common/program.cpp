@@ -1,0 +1,49 @@
+#include "common/program.h"
+
+#include "common/error_handler.h"
+#include "common/rounding.h"
+
+namespace kv {
+
+std::optional<std::string> runProgram(Context& ctx, Program& program) {
+    ctx.identity = program.identity();
+    ctx.state.ProgramVersion = ctx.identity.version;
+    if (ctx.state.RunRequest == "99") return std::string("KV0VP");
+    if (ctx.state.MenuMarker != 2) return std::nullopt;
+    try {
+        try {
+            program.run(ctx);
+        } catch (const RunError& error) {
+            runErrorHandler(ctx, error);
+        }
+    } catch (const ProgramStart& start) {
+        return start.name;
+    } catch (const ProgramEnd&) {
+    }
+    return std::nullopt;
+}
+
+void exitToMenu(Context& ctx) {
+    Console& con = ctx.console;
+    int fg = int(ctx.state.NormalFg), bg = int(ctx.state.NormalBg);
+    con.setColour(fg + 8, bg);
+    con.locate(25, 1);
+    con.print("\xB3        \xB3");
+    con.setColour(fg + 24, bg);
+    con.locate(25, 2);
+    con.print("\x11-WAIT-\x10");
+    con.setColour(fg, bg);
+    con.refresh();
+    ctx.startProgram("KV0000");
+}
+
+void dispatchRequest(Context& ctx, const std::function<void(int)>& runFunction) {
+    while (true) {
+        if (ctx.state.RequestCode == 999) exitToMenu(ctx);
+        int function = roundToInt(ctx.state.RequestCode);
+        ctx.state.RequestCode = 999;
+        if (function >= 1 && function <= 3) runFunction(function);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+// What every program of the suite shares: the start-up sequence (version poll, the
+// started-within-the-suite check, the error handler), the exit sequence with its "-WAIT-"
+// box, and the request dispatch of the maintenance programs.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/context.h"
+
+namespace kv {
+
+class Program {
+public:
+    virtual ~Program() = default;
+    virtual ProgramIdentity identity() const = 0;
+    // The program's own work, after the start-up sequence. It ends by starting the next
+    // program (Context::startProgram) or by returning (which ends the program too).
+    virtual void run(Context& ctx) = 0;
+};
+
+// Runs `program` in `ctx`: start-up sequence, its work, the error handler on a run-time
+// failure. Returns the program to start next, or nothing when the program just ends.
+std::optional<std::string> runProgram(Context& ctx, Program& program);
+
+// `EXIT`: the blinking "-WAIT-" box on row 25, then start of `KV0000`. Never returns.
+[[noreturn]] void exitToMenu(Context& ctx);
+
+// Request dispatch: runs function `RequestCode` (1..3) of a maintenance program once,
+// with `RequestCode` set to 999, then leaves through the exit sequence.
+[[noreturn]] void dispatchRequest(Context& ctx, const std::function<void(int function)>& runFunction);
+
+// Program factories by name, for the chain runner of tests and for the launcher.
+using ProgramFactory = std::function<std::unique_ptr<Program>()>;
+
+}  // namespace kv

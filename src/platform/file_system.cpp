@@ -1,0 +1,180 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/run_error.h"
+
+namespace kv {
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, int err) {
+    throw RunError(failureCodeForErrno(err), what + " " + path + ": " + std::strerror(err));
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+class PosixFile : public File {
+public:
+    PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    ~PosixFile() override { ::close(fd_); }
+    PosixFile(const PosixFile&) = delete;
+    PosixFile& operator=(const PosixFile&) = delete;
+
+    std::uint64_t size() const override {
+        struct stat st{};
+        if (::fstat(fd_, &st) != 0) fail("cannot read the size of", path_, errno);
+        return static_cast<std::uint64_t>(st.st_size);
+    }
+
+    std::string readAt(std::uint64_t offset, std::size_t count) const override {
+        std::string buf(count, '\0');
+        std::size_t done = 0;
+        while (done < count) {
+            ssize_t n = ::pread(fd_, buf.data() + done, count - done, static_cast<off_t>(offset + done));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                fail("cannot read", path_, errno);
+            }
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        buf.resize(done);
+        return buf;
+    }
+
+    void writeAt(std::uint64_t offset, std::string_view bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                 static_cast<off_t>(offset + done));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                fail("cannot write", path_, errno);
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    void append(std::string_view bytes) override { writeAt(size(), bytes); }
+
+    void truncate(std::uint64_t length) override {
+        if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) fail("cannot cut", path_, errno);
+    }
+
+    void sync() override {
+        if (::fsync(fd_) != 0) fail("cannot save", path_, errno);
+    }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+}  // namespace
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::string FileSystem::readAll(const std::string& path) {
+    auto f = open(path, OpenMode::ReadOnly);
+    return f->readAt(0, static_cast<std::size_t>(f->size()));
+}
+
+std::string PosixFileSystem::resolve(const std::string& path) const {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0) return path;
+    auto [dir, name] = splitPath(path);
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return path;
+    std::string found;
+    while (dirent* e = ::readdir(d)) {
+        if (sameNameIgnoringCase(e->d_name, name)) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found.empty() ? path : dir + found;
+}
+
+std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode) {
+    std::string real = resolve(path);
+    int flags = O_CLOEXEC;
+    switch (mode) {
+        case OpenMode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+        case OpenMode::ReadOnly: flags |= O_RDONLY; break;
+        case OpenMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+        case OpenMode::Append: flags |= O_RDWR | O_CREAT | O_APPEND; break;
+    }
+    int fd = ::open(real.c_str(), flags, 0644);
+    if (fd < 0) fail("cannot open", real, errno);
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw RunError(failure::PathFileAccess, "is a folder: " + real);
+    }
+    return std::make_unique<PosixFile>(fd, real);
+}
+
+bool PosixFileSystem::exists(const std::string& path) const {
+    struct stat st{};
+    return ::stat(resolve(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool PosixFileSystem::isFolder(const std::string& path) const {
+    struct stat st{};
+    return ::stat(path.empty() ? "." : path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void PosixFileSystem::remove(const std::string& path) {
+    std::string real = resolve(path);
+    if (::unlink(real.c_str()) != 0 && errno != ENOENT) fail("cannot remove", real, errno);
+}
+
+std::vector<std::string> PosixFileSystem::listFiles(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::string dir = folder.empty() ? "." : folder;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        std::string full = dir + (dir.back() == '/' ? "" : "/") + e->d_name;
+        struct stat st{};
+        if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void PosixFileSystem::replaceContent(const std::string& path, std::string_view bytes) {
+    std::string real = resolve(path);
+    std::string temp = real + ".new~";
+    {
+        auto f = open(temp, OpenMode::Create);
+        f->writeAt(0, bytes);
+        f->sync();
+    }
+    if (::rename(temp.c_str(), real.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        fail("cannot replace", real, err);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,73 @@
+// The file-system seam. Names are matched without regard to case, as on the original
+// file system: an existing file whose name differs only in case is the file; a new file
+// gets the spelling asked for. Failures raise RunError with the failure code of the
+// cause (53 not found, 61 disk full, 70 permission denied, 75 access error, 76 no path).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+// An open file, read and written at byte offsets through one descriptor.
+class File {
+public:
+    virtual ~File() = default;
+    virtual std::uint64_t size() const = 0;
+    // Reads up to `count` bytes at `offset`; returns the bytes read (fewer at the end).
+    virtual std::string readAt(std::uint64_t offset, std::size_t count) const = 0;
+    // Writes all of `bytes` at `offset`, or raises RunError.
+    virtual void writeAt(std::uint64_t offset, std::string_view bytes) = 0;
+    // Writes at the end of the file.
+    virtual void append(std::string_view bytes) = 0;
+    virtual void truncate(std::uint64_t length) = 0;
+    // Makes the written bytes durable.
+    virtual void sync() = 0;
+};
+
+enum class OpenMode {
+    ReadWrite,  // existing or created empty
+    ReadOnly,   // must exist
+    Create,     // created empty, or an existing one cut to length 0
+    Append,     // existing or created; writes go to the end
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // The path with its last component spelled as the existing file is (case ignored);
+    // the path as given when no such file exists.
+    virtual std::string resolve(const std::string& path) const = 0;
+    virtual std::unique_ptr<File> open(const std::string& path, OpenMode mode) = 0;
+    virtual bool exists(const std::string& path) const = 0;
+    // Removes a file; a missing file is not an error.
+    virtual void remove(const std::string& path) = 0;
+    // Names of the ordinary, not hidden files of a folder ("" is the current folder),
+    // sorted; a missing folder gives an empty list.
+    virtual std::vector<std::string> listFiles(const std::string& folder) const = 0;
+    virtual bool isFolder(const std::string& path) const = 0;
+    // Whole-file helpers built on the above.
+    std::string readAll(const std::string& path);
+    // Replaces a file's content safely: written beside it, synced, then renamed over it.
+    virtual void replaceContent(const std::string& path, std::string_view bytes) = 0;
+};
+
+// The real file system, through POSIX calls.
+class PosixFileSystem : public FileSystem {
+public:
+    std::string resolve(const std::string& path) const override;
+    std::unique_ptr<File> open(const std::string& path, OpenMode mode) override;
+    bool exists(const std::string& path) const override;
+    void remove(const std::string& path) override;
+    std::vector<std::string> listFiles(const std::string& folder) const override;
+    bool isFolder(const std::string& path) const override;
+    void replaceContent(const std::string& path, std::string_view bytes) override;
+};
+
+// Case-blind comparison of two names (ASCII letters only, as DOS did).
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace kv
