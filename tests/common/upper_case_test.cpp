@@ -12,7 +12,7 @@ TEST(UpperCase, OnlyTheLettersAToZChange) {
         {"", ""},
         {"tomato sliced", "TOMATO SLICED"},
         {"Az09 !?{}`@[", "AZ09 !?{}`@["},
-        {"caf\x82 \x81ber", "CAF\x82 \x81" "BER"},  // code page 437 letters stay
+        {"caf\x82 \x81" "ber", "CAF\x82 \x81" "BER"},  // code page 437 letters stay
         {std::string("a\0b", 3), std::string("A\0B", 3)},
     };
     for (auto c : cases) {
