@@ -3,6 +3,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
@@ -194,6 +195,33 @@ bool knowsCursorStyle(const char* term) {
     return false;
 }
 
+// Sends standard output to /dev/null for its lifetime (when it can).
+class QuietOutput {
+public:
+    QuietOutput() {
+        devNull_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (devNull_ >= 0) saved_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved_ >= 0 && ::dup2(devNull_, STDOUT_FILENO) < 0) {
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    ~QuietOutput() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDOUT_FILENO);
+            ::close(saved_);
+        }
+        if (devNull_ >= 0) ::close(devNull_);
+    }
+    QuietOutput(const QuietOutput&) = delete;
+    QuietOutput& operator=(const QuietOutput&) = delete;
+    bool active() const { return saved_ >= 0; }
+
+private:
+    int devNull_ = -1;
+    int saved_ = -1;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -228,25 +256,27 @@ struct TerminalConsole::Terminal {
                                      (term ? term : "") + ")");
         }
         set_term(screen);
-        if (adopted) terminfo::forgetAlternateScreenEntry();  // already on the alternate screen
         raw();
         noecho();
         nonl();
         intrflush(stdscr, FALSE);
-        keypad(stdscr, TRUE);
         set_escdelay(EscDelayMs);
         for (const auto& extra : extraKeySequences()) {
             std::string seq(extra.sequence);
             if (key_defined(seq.c_str()) == 0) define_key(seq.c_str(), extra.keyCode);
         }
-        setUpColours();
         std::string ss = terminfo::string("Ss");
         if (!ss.empty()) cursorStyle = ss;
         else if (knowsCursorStyle(std::getenv("TERM"))) cursorStyle = "\033[%p1%d q";
         prepareReset();
+        if (adopted) {
+            adopt(*adopted);
+        } else {
+            keypad(stdscr, TRUE);
+            setUpColours();
+        }
         installSignalHandlers();
         sr.armed = 1;
-        if (adopted) adopt(*adopted);
     }
 
     Terminal(const Terminal&) = delete;
@@ -264,6 +294,7 @@ struct TerminalConsole::Terminal {
     void setUpColours() {
         if (!has_colors()) return;
         start_color();
+        use_default_colors();  // pair 0, outside the grid, keeps the terminal's own colours
         if (COLORS < 8) return;
         colours = COLORS;
         pairs.emplace(COLOR_PAIRS, [](int pair, int fg, int bg) {
@@ -309,10 +340,26 @@ struct TerminalConsole::Terminal {
         mvwadd_wchnstr(win, row - 1, 0, cells.data(), ScreenColumns);
     }
 
-    // Tells curses that the physical screen already shows `grid`, without output.
+    // Tells curses that the physical screen already shows `grid`, without output. Every
+    // output of the start (enter the alternate screen, keypad mode, colours) and the first
+    // update (clear, paint the grid) goes to /dev/null: curses' picture of the screen is
+    // then exactly what it would have drawn itself, while the terminal, which shows that
+    // already, has received nothing. Curses believes the cursor at the top left and the
+    // attributes off; both are made true on the terminal by absolute sequences.
     void adopt(const ScreenGrid& grid) {
-        for (int r = 1; r <= ScreenRows && r <= LINES; ++r) drawRow(curscr, grid, r);
-        clearok(curscr, FALSE);
+        bool quiet = false;
+        {
+            QuietOutput silence;
+            quiet = silence.active();
+            keypad(stdscr, TRUE);
+            setUpColours();
+            for (int r = 1; r <= ScreenRows; ++r) drawRow(stdscr, grid, r);
+            wmove(stdscr, 0, 0);
+            wnoutrefresh(stdscr);
+            doupdate();
+        }
+        shown = grid;
+        if (quiet) terminfo::send(terminfo::string("sgr0") + terminfo::format(terminfo::string("cup"), 0, 0));
     }
 
     bool fits() const {

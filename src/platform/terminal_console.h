@@ -9,11 +9,12 @@
 // program mode (alternate screen, raw keyboard); the shell's terminal modes travel to the
 // next program in the environment (KV_TTY_SHELL_MODES), so whichever program ends the
 // suite gives the shell back its own modes. The next program calls adoptScreen() with the
-// grid the previous one left. At start it then paints that grid into curses' picture of
-// the physical screen (curscr) without any output and turns off the clear that curses
-// would do first; the normal drawing into stdscr then makes the first update send only the
-// cells that differ. The sequence to enter the alternate screen is not sent again either,
-// since some terminals clear the screen when it comes a second time.
+// grid the previous one left. At start the console then draws that grid and runs curses'
+// first update with the output sent to /dev/null: that update (enter the alternate
+// screen, clear, paint) is exactly what curses would have done, so its picture of the
+// physical screen (curscr) is now the grid, while the terminal has received nothing. The
+// output then goes back to the terminal and the cursor is moved by absolute address; the
+// following updates send only the cells that differ.
 #pragma once
 
 #include <chrono>

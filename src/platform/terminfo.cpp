@@ -4,6 +4,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstdio>
+
 namespace kv::terminfo {
 
 std::string string(const char* name) {
@@ -19,9 +21,11 @@ std::string format(const std::string& fmt, int p1, int p2) {
 }
 
 void send(const std::string& text) {
-    if (!text.empty()) putp(text.c_str());
+    if (text.empty()) return;
+    // putp writes through the C library's stream, not through curses' own output buffer
+    // (which curses flushes at the end of every update): flush it at once to keep order.
+    putp(text.c_str());
+    std::fflush(stdout);
 }
-
-void forgetAlternateScreenEntry() { enter_ca_mode = nullptr; }
 
 }  // namespace kv::terminfo

@@ -13,11 +13,8 @@ std::string string(const char* name);
 // `format` (a terminfo parameterised string) with its parameters filled in.
 std::string format(const std::string& format, int p1, int p2 = 0);
 
-// Sends a capability string through curses, in order with its other output.
+// Sends a capability string to the terminal at once (curses' own output is flushed at
+// the end of each of its calls, so this stays in order with it).
 void send(const std::string& text);
-
-// Makes curses believe the terminal has no sequence to enter the alternate screen, for a
-// program that starts while the previous one has left the terminal there.
-void forgetAlternateScreenEntry();
 
 }  // namespace kv::terminfo
