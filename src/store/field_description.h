@@ -28,6 +28,11 @@ public:
 // "kvdfpay", "kvdfsls", "kvdfhr"); empty for any other code.
 std::string_view fieldDescriptionFileFor(int dataFileCode);
 
+// The content of the delivered description file of a data file code 1 to 4: one record per
+// data number of the code's dictionary table, in data number order, holding the field's
+// description; bytes 31 to 50 are spaces.
+std::string fieldDescriptionFileContent(int dataFileCode);
+
 class FinancialFieldDescription : public RecordView {
 public:
     static constexpr std::string_view BaseName = "KVDDFINA";

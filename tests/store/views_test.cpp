@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_error.h"
+#include "store/field_description.h"
 #include "store/financial_day.h"
 #include "store/financial_total.h"
 #include "store/inventory_item.h"
@@ -181,6 +182,36 @@ TEST(RecordAccess, WrongTypeOrMissingFieldIsAProgramFault) {
     item.fields().setNumber(5, 2.5);  // int16 fields round
     EXPECT_EQ(item.recipeNumber(), 3);
     EXPECT_EQ(failureOf([&] { item.fields().setNumber(4, 1e300); }), failure::Overflow);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(FieldDescriptionFiles, OneRecordPerDataNumberInOrder) {
+    static const struct {
+        int code;
+        const char* file;
+        std::size_t records;
+    } cases[] = {{1, "kvdfinv", 85}, {2, "kvdfpay", 58}, {3, "kvdfsls", 55}, {4, "kvdfhr", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(fieldDescriptionFileFor(c.code), c.file);
+        std::string content = fieldDescriptionFileContent(c.code);
+        ASSERT_EQ(content.size(), c.records * 50);
+        for (std::size_t n = 1; n <= c.records; ++n) {
+            FieldDescription record(content.substr((n - 1) * 50, 50));
+            std::string expected = fieldTableForCode(c.code)->field(int(n))->description;
+            expected.resize(30, ' ');
+            EXPECT_EQ(record.description(), expected);
+            EXPECT_EQ(record.bytes().substr(30), std::string(20, ' '));
+        }
+    }
+    EXPECT_EQ(fieldDescriptionFileFor(5), "");
+    EXPECT_EQ(FieldDescription(fieldDescriptionFileContent(3).substr(3 * 50, 50)).description(),
+              "Selling price" + std::string(17, ' '));
 }
 
 }  // namespace
