@@ -142,6 +142,12 @@ else
     fail "F10 did not end the program"
 fi
 
+# A program handed the terminal that ends without drawing still gives it back.
+start quick
+wait_row quick 1 "Terminal check" || fail "quick: no screen"
+tm send-keys -t quick F7
+if wait_end quick; then check_restored quick "end right after a hand-over"; else fail "quick: no end"; fi
+
 for sig in TERM INT HUP SEGV ABRT; do
     start "sig$sig"
     wait_row "sig$sig" 1 "Terminal check" || { fail "$sig: no screen"; continue; }
