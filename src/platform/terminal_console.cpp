@@ -320,8 +320,11 @@ struct TerminalConsole::Terminal {
         reset += terminfo::string("rmcup");
         reset += "\r\n";
         SignalRestore& sr = signalRestore();
+        std::sig_atomic_t wasArmed = sr.armed;
+        sr.armed = 0;  // a signal now must not see half a string
         sr.resetLength = std::min(reset.size(), sr.reset.size());
         std::memcpy(sr.reset.data(), reset.data(), sr.resetLength);
+        sr.armed = wasArmed;
     }
 
     cchar_t cellChar(const Cell& cell) {
@@ -337,6 +340,12 @@ struct TerminalConsole::Terminal {
         cchar_t cc{};
         setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
         return cc;
+    }
+
+    static bool sameRow(const ScreenGrid& a, const ScreenGrid& b, int row) {
+        for (int c = 1; c <= ScreenColumns; ++c)
+            if (a.at(row, c) != b.at(row, c)) return false;
+        return true;
     }
 
     void drawRow(WINDOW* win, const ScreenGrid& grid, int row) {
@@ -436,9 +445,7 @@ struct TerminalConsole::Terminal {
         }
         const ScreenGrid& grid = con.grid();
         for (int r = 1; r <= ScreenRows; ++r)
-            if (!shown || grid.rowText(r) != shown->rowText(r) ||
-                grid.rowAttributes(r) != shown->rowAttributes(r))
-                drawRow(stdscr, grid, r);
+            if (!shown || !sameRow(grid, *shown, r)) drawRow(stdscr, grid, r);
         shown = grid;
         setCursor(con);
         wnoutrefresh(stdscr);

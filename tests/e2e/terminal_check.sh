@@ -48,6 +48,16 @@ wait_row() {
     return 1
 }
 
+# Waits (up to 2 seconds) until pane flag $2 of session $1 reads $3.
+wait_flag() {
+    local deadline=$((SECONDS + 2))
+    while [ $SECONDS -le $deadline ]; do
+        [ "$(pane "$1" "#{$2}")" = "$3" ] && return 0
+        sleep 0.02
+    done
+    return 1
+}
+
 # Waits until the program of session $1 has ended and the shell has read the modes.
 wait_end() {
     local deadline=$((SECONDS + 5))
@@ -95,6 +105,21 @@ for ((i = 0; i < ${#keys[@]}; i += 2)); do
 done
 pass "keys decoded"
 
+# Insert and overwrite mode show two different cursor shapes (underline, block).
+since() { tail -c +$(($1 + 1)) "$work/main.log"; }
+mark=$(stat -c %s "$work/main.log")
+want=$([ "$(row main 25 | cut -c1-6)" = Insert ] && echo Overwrite || echo Insert)
+tm send-keys -t main IC
+wait_row main 25 "$want mode" 2 || fail "Ins did not switch to $want mode"
+shape=$([ $want = Insert ] && echo 4 || echo 2)
+since "$mark" | grep -qF $'\e['"$shape q" && pass "$want cursor shape sent" || fail "$want shape: $(since "$mark" | cat -v)"
+mark=$(stat -c %s "$work/main.log")
+tm send-keys -t main IC
+other=$([ $want = Insert ] && echo Overwrite || echo Insert)
+wait_row main 25 "$other mode" 2 || fail "Ins did not switch back"
+shape=$([ $other = Insert ] && echo 4 || echo 2)
+since "$mark" | grep -qF $'\e['"$shape q" && pass "$other cursor shape sent" || fail "$other shape: $(since "$mark" | cat -v)"
+
 # A lone Esc must not wait for the rest of a sequence (curses' default would take a second).
 tm send-keys -t main x
 wait_row main 24 "Key:  x " 2
@@ -106,13 +131,17 @@ if wait_row main 24 "Key:  <Esc>" 2; then
 else
     fail "Esc never arrived"
 fi
+# Esc hides the cursor in kvtermcheck; a second Esc shows it again.
+wait_flag main cursor_flag 0 && pass "cursor hidden" || fail "cursor not hidden"
+tm send-keys -t main Escape
+wait_flag main cursor_flag 1 && pass "cursor shown again" || fail "cursor not shown again"
 
 # --- resize ------------------------------------------------------------------------------
 tm resize-window -t main -x 60 -y 20
 wait_row main 10 "Please enlarge it to at least 80 x 25." && pass "too-small request" ||
     fail "no enlarge request: $(tm capture-pane -t main -p)"
 tm send-keys -t main q
-sleep 0.1
+sleep 0.1  # time for the key to reach the program (which must drop it)
 tm resize-window -t main -x 80 -y 25
 wait_row main 1 "Terminal check" && pass "redrawn after resize" || fail "no redraw after resize"
 row main 24 | grep -qF "Key:  <Esc>" && pass "keys ignored while too small" || fail "key taken while too small: $(row main 24)"
