@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/rounding.h"
 #include "common/suite_block.h"
 #include "common/window_stack.h"
 
@@ -30,8 +31,9 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
+// Titles are centred as everywhere in the suite: round(39 - length / 2) blanks first.
 std::string centred(const std::string& text) {
-    int before = std::max(0, (80 - int(text.size())) / 2);
+    int before = std::max(0, roundToInt(39 - double(text.size()) / 2));
     return padded(std::string(std::size_t(before), ' ') + text, 80);
 }
 
@@ -222,7 +224,8 @@ void MainMenu::draw() {
     std::uint8_t normal = attributeOf(int(s.NormalFg), int(s.NormalBg));
     std::uint8_t highlight = attributeOf(int(s.HighlightFg), int(s.HighlightBg));
     std::uint8_t bright = attributeOf(int(s.NormalFg) + 8, int(s.NormalBg));
-    if (ctx_->windows.level() == 0) {
+    if (!framed_) {
+        framed_ = true;
         ctx_->normalColours();
         con.cls();
         con.showCursor(false);

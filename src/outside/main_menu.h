@@ -53,6 +53,7 @@ private:
     Settings settings_;
     std::vector<Entry> entries_;
     std::size_t current_ = 0;
+    bool framed_ = false;  // the window and the fixed texts are drawn
     Context* ctx_ = nullptr;
 };
 

@@ -25,7 +25,10 @@ ssize_t writeWithoutSigpipe(int fd, const char* data, std::size_t size) {
     pthread_sigmask(SIG_BLOCK, &pipeOnly, &old);
     ssize_t n = ::write(fd, data, size);
     int err = errno;
-    if (n < 0 && err == EPIPE) {
+    // A write cut short by the reader's end reports the bytes it did write and leaves
+    // the signal pending as well.
+    sigset_t pending;
+    if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE)) {
         timespec zero{};
         while (sigtimedwait(&pipeOnly, nullptr, &zero) > 0) {
         }
