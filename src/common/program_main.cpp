@@ -10,30 +10,7 @@
 #include "common/state_file.h"
 #include "platform/exec_launcher.h"
 #include "platform/printer_target.h"
-#if __has_include("platform/terminal_console.h")
 #include "platform/terminal_console.h"
-#else
-// Interim stand-in until the terminal backend lands: it refuses to start.
-#include <stdexcept>
-namespace kv {
-struct TerminalOptions {
-    bool sound = true;
-};
-class TerminalConsole : public Console {
-public:
-    explicit TerminalConsole(TerminalOptions = {}) {}
-    void adoptScreen(const ScreenGrid& shown) { grid() = shown; }
-    void prepareHandOver() {}
-    void cancelHandOver() {}
-    void tone(int, double) override {}
-    void refresh() override { throw std::runtime_error("this build has no terminal backend"); }
-
-protected:
-    Key readKey() override { throw std::runtime_error("this build has no terminal backend"); }
-    std::optional<Key> readKeyFor(std::optional<std::chrono::milliseconds>) override { return readKey(); }
-};
-}  // namespace kv
-#endif
 
 namespace kv {
 namespace {
@@ -123,9 +100,6 @@ int runInTerminal(Program& program, std::string& trouble) {
         }
     }
     session->endSession();
-    // A terminal handed over to this program is given back to the shell even when the
-    // program showed nothing: the console restores it once it has started.
-    if (live && !console.used()) console.refresh();
     return trouble.empty() ? 0 : 1;
 }
 

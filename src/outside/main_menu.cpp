@@ -202,8 +202,11 @@ void MainMenu::startFunction(const MenuFunction& f) {
     const std::string name(f.program);
     if (!ctx_->files.exists(ctx_->state.ProgramPath + name)) {
         ctx_->console.tone(200, 2);
-        showMessage(std::string(f.title) + ": " + name + " is not installed in " +
-                    (ctx_->state.ProgramPath.empty() ? std::string("the current folder") : ctx_->state.ProgramPath));
+        std::string folder = ctx_->state.ProgramPath.empty() ? std::string("the current folder") : ctx_->state.ProgramPath;
+        std::string text = std::string(f.title) + ": " + name + " is not installed in " + folder;
+        if (text.size() > 78) text = name + " is not installed in " + folder;
+        if (text.size() > 78) text = name + " is not installed in ..." + folder.substr(folder.size() - (78 - 27 - name.size()));
+        showMessage(text);
         return;
     }
     ctx_->state.RequestCode = float(f.request);
