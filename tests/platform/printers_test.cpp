@@ -82,8 +82,10 @@ TEST(CommandPrinter, FailuresAreDeviceFaults) {
     EXPECT_EQ(failureOf([&] { missing.write("x"); }), failure::DeviceFault);
 
     CommandPrinter failing("cat /kv/no/such/file");
-    failing.line("x");
+    // The command may end before or after the line is written: either way the printout
+    // fails as a device fault that names the command's exit.
     try {
+        failing.line("x");
         failing.endJob();
         ADD_FAILURE() << "a failing command must be reported";
     } catch (const RunError& e) {
