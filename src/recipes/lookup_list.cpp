@@ -1,0 +1,49 @@
+#include "recipes/lookup_list.h"
+
+#include "common/basic_val.h"
+#include "common/dates.h"
+#include "common/rounding.h"
+
+namespace kv {
+namespace {
+
+constexpr int LeadingEmpty = 4;
+constexpr int TrailingEmpty = 5;
+
+}  // namespace
+
+std::string lookupLine(int recordNumber, std::string_view name) {
+    return zeroPadded(recordNumber, 3) + "   " + std::string(name);
+}
+
+void LookupList::build(Context& ctx, std::string_view message, int count, const LineOf& lineOf) {
+    Console& con = ctx.console;
+    con.setColour(int(ctx.state.NormalFg) + 16, int(ctx.state.NormalBg));
+    con.locate(24, 1);
+    con.print(message);
+    ctx.normalColours();
+    con.refresh();
+    entries_.assign(1 + LeadingEmpty, std::string());
+    for (int r = 1; r <= count; ++r)
+        if (auto line = lineOf(r)) entries_.push_back(std::move(*line));
+    entries_.insert(entries_.end(), TrailingEmpty, std::string());
+    con.locate(24, 1);
+    con.print(std::string(49, ' '));
+    built_ = true;
+}
+
+std::optional<int> chosenNumber(std::string_view line, size_t width) {
+    std::string_view head = line.substr(0, width);
+    if (head.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+    double value = integerPart(basicVal(head));
+    return static_cast<int>(value);
+}
+
+}  // namespace kv
+
+namespace kv {
+
+// Interim until the browse list lands: no choice.
+std::string LookupList::choose(Context&) { return {}; }
+
+}  // namespace kv
