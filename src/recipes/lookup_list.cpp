@@ -1,6 +1,7 @@
 #include "recipes/lookup_list.h"
 
 #include "common/basic_val.h"
+#include "common/browse_list.h"
 #include "common/dates.h"
 #include "common/rounding.h"
 
@@ -9,6 +10,11 @@ namespace {
 
 constexpr int LeadingEmpty = 4;
 constexpr int TrailingEmpty = 5;
+// The window's interior: rows 4-13, columns 51-75.
+constexpr int WindowFrameTop = 3;
+constexpr int WindowFrameLeft = 50;
+constexpr int WindowHeight = 10;
+constexpr int WindowWidth = 25;
 
 }  // namespace
 
@@ -32,18 +38,19 @@ void LookupList::build(Context& ctx, std::string_view message, int count, const 
     built_ = true;
 }
 
+std::string LookupList::choose(Context& ctx) {
+    std::string result;
+    int chosen = 0, start = 0, openFlag = 0;
+    BROWS4(ctx, entries_, static_cast<int>(entries_.size()) - 1, WindowFrameTop, WindowFrameLeft, WindowHeight,
+           WindowWidth, result, chosen, start, top_, openFlag);
+    return result;
+}
+
 std::optional<int> chosenNumber(std::string_view line, size_t width) {
     std::string_view head = line.substr(0, width);
     if (head.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
     double value = integerPart(basicVal(head));
     return static_cast<int>(value);
 }
-
-}  // namespace kv
-
-namespace kv {
-
-// Interim until the browse list lands: no choice.
-std::string LookupList::choose(Context&) { return {}; }
 
 }  // namespace kv

@@ -315,5 +315,47 @@ TEST(RecipeScreen, PlusAndMinusStepThroughTheMenuItemsOfTheRecipe) {
     EXPECT_EQ(s.box(19), V + " Profit    " + B + "   4.60 " + V);
 }
 
+TEST(RecipeScreen, SearchShowsTheRecipeListAndGoesToTheChosenRecipe) {
+    RecipeScreen s;
+    s.run("S");
+    EXPECT_EQ(s.at(8, 51, 25), "001   FRENCH ONION SOUP  ");  // under the bar, on the window's middle row
+    EXPECT_EQ(s.at(9, 51, 25), "002   GARLIC BREAD       ");
+    EXPECT_EQ(s.at(7, 51, 25), std::string(25, ' '));
+    EXPECT_EQ(s.h.console.row(3).substr(49, 27), "\xC9" + std::string(25, '\xCD') + "\xBB");
+    EXPECT_EQ(s.at(24, 1, 49), std::string(49, ' '));
+
+    static const struct {
+        std::string keys;
+        std::string shown;
+    } cases[] = {
+        {"S<Down><Enter>", " GARLIC BREAD       "},
+        {"NS<Esc>", " GARLIC BREAD       "},                        // no choice: no change
+        {"S<Down><Enter>PS<Enter>", " GARLIC BREAD       "},        // reopens at the line chosen last
+        {"A<F1>S<Down><Down><Enter>", "                    "},      // the list is built again after an Add
+    };
+    for (const auto& c : cases) {
+        RecipeScreen t;
+        t.run(c.keys);
+        EXPECT_EQ(t.box(8), V + c.shown + V) << c.keys;
+    }
+}
+
+TEST(RecipeScreen, AQuestionMarkInANumberFieldOpensTheIngredientList) {
+    RecipeScreen s;
+    s.run("NU<Enter>?");
+    EXPECT_EQ(s.at(8, 51, 25), "001   ONION              ");
+    EXPECT_EQ(s.at(10, 51, 25), "003   CREAM              ");
+    RecipeScreen t;
+    t.run("NU<Enter>?<Down><Down><Enter>");
+    EXPECT_EQ(t.at(3, 6, 5), "    3");
+    EXPECT_EQ(t.lineText(1), "CREAM              CP ");
+    EXPECT_EQ(t.cursor(), (std::pair{3, 36}));
+    EXPECT_EQ(t.box(8), V + " GARLIC BREAD       " + V);  // the window is gone
+    RecipeScreen u;
+    u.run("NU<Enter>?<Esc>");  // leaving the list asks for the number again
+    EXPECT_EQ(u.cursor(), (std::pair{3, 6}));
+    EXPECT_EQ(u.lineText(1), "BUTTER             TB ");
+}
+
 }  // namespace
 }  // namespace kv
