@@ -1,7 +1,8 @@
 // The files that recipe costing reads, open for the length of a program's run: the
 // inventory file KVDINVT and, where the program has it open, the sub-recipe file
 // KVDSRECP. Costing only reads through here; a number outside a file is the caller's to
-// test (isInventoryItem, isSubRecipe) and is never read.
+// test (isInventoryItem, isSubRecipe) and is never read. The record counts are taken
+// when the object is made: make a new one after either file has grown.
 #pragma once
 
 #include "store/inventory_item.h"
@@ -16,10 +17,11 @@ public:
     // number is out of range.
     explicit IngredientFiles(const ViewFile<InventoryItem>& inventory,
                              const ViewFile<SubRecipe>* subRecipes = nullptr)
-        : inventory_(inventory), subRecipes_(subRecipes) {}
+        : inventory_(inventory), subRecipes_(subRecipes), inventoryCount_(inventory.count()),
+          subRecipeCount_(subRecipes ? subRecipes->count() : 0) {}
 
-    int inventoryCount() const { return inventory_.count(); }
-    int subRecipeCount() const { return subRecipes_ ? subRecipes_->count() : 0; }
+    int inventoryCount() const { return inventoryCount_; }
+    int subRecipeCount() const { return subRecipeCount_; }
     // True when n is a record of KVDINVT (1 <= n <= count).
     bool isInventoryItem(double n) const { return n >= 1 && n <= inventoryCount(); }
     bool isSubRecipe(double s) const { return s >= 1 && s <= subRecipeCount(); }
@@ -32,6 +34,8 @@ public:
 private:
     const ViewFile<InventoryItem>& inventory_;
     const ViewFile<SubRecipe>* subRecipes_;
+    int inventoryCount_;
+    int subRecipeCount_;
 };
 
 }  // namespace kv

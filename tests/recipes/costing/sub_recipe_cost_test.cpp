@@ -17,7 +17,8 @@ using testing::TempDir;
 struct SubRecipeStore {
     TempDir dir;
     RecipeStore store{dir.path()};
-    IngredientFiles files{store.inventory, &store.subRecipes};
+    // Made after the records are in: the counts are taken then.
+    IngredientFiles files() const { return IngredientFiles(store.inventory, &store.subRecipes); }
     SubRecipeStore() {
         store.add(ingredient("ONION", 1.60f, 16));
         store.add(ingredient("BUTTER", 2.40f, 2));
@@ -45,7 +46,7 @@ TEST(SubRecipeCost, OutcomesOfTheSubRecipeRule) {
         {"far beyond", 1e30, 0, std::string(InvalidItemText), true},
     };
     for (const auto& c : cases) {
-        SubRecipeCost r = subRecipeCost(c.s, s.files);
+        SubRecipeCost r = subRecipeCost(c.s, s.files());
         EXPECT_FLOAT_EQ(r.cost, c.cost) << c.what;
         EXPECT_EQ(r.lineText, c.text) << c.what;
         EXPECT_EQ(r.badLine, c.bad) << c.what;
@@ -72,14 +73,14 @@ TEST(RecipeLineCost, WhatARecipeLineNumberNames) {
         {-3, LineStatus::Invalid, 0, std::string(InvalidItemText)},
     };
     for (const auto& c : cases) {
-        RecipeLineCost r = costRecipeIngredient(c.n, s.files);
+        RecipeLineCost r = costRecipeIngredient(c.n, s.files());
         EXPECT_EQ(r.status, c.status) << c.n;
         EXPECT_FLOAT_EQ(r.unitCost, c.unitCost) << c.n;
         EXPECT_EQ(r.text, c.text) << c.n;
         EXPECT_EQ(r.mustReenter(), c.status == LineStatus::Invalid || c.status == LineStatus::BadSubRecipe);
     }
     // A recipe line naming the sub-recipe with portion 1.5.
-    CostedLine line{-1, 1.5f, "", costRecipeIngredient(-1, s.files).unitCost};
+    CostedLine line{-1, 1.5f, "", costRecipeIngredient(-1, s.files()).unitCost};
     EXPECT_FLOAT_EQ(line.cost(), 1.20f);
 }
 

@@ -24,7 +24,6 @@ const std::string ListingColumns =
 struct ReportStore {
     TempDir dir;
     RecipeStore store{dir.path()};
-    IngredientFiles ingredients{store.inventory, &store.subRecipes};
     ReportHeading heading{Banner::Company, "7", "12-22-2026", "10:30:05"};
 
     ReportStore() {
@@ -45,14 +44,16 @@ struct ReportStore {
         store.addRecipe(std::string("SOUP") + std::string(14, '\0'), {{3, 1}, {0, 0}, {1, 12.5}});
     }
 
+    IngredientFiles ingredients() const { return IngredientFiles(store.inventory, &store.subRecipes); }
+
     std::vector<std::string> quickReference() {
         MemoryPrinter out;
-        printRecipeQuickReference(out, store.recipes, ingredients, heading);
+        printRecipeQuickReference(out, store.recipes, ingredients(), heading);
         return out.lines();
     }
     std::vector<std::string> listing(std::string_view codes = "") {
         MemoryPrinter out;
-        printCompleteRecipeListing(out, store.recipes, ingredients, heading, codes);
+        printCompleteRecipeListing(out, store.recipes, ingredients(), heading, codes);
         return out.lines();
     }
 };
