@@ -97,13 +97,15 @@ keys=(Up "<Up>" Down "<Down>" Left "<Left>" Right "<Right>" Home "<Home>" End "<
       PPage "<PgUp>" NPage "<PgDn>" IC "<Ins>" DC "<Del>" F1 "<F1>" F2 "<F2>" F8 "<F8>"
       BTab "<ShiftTab>" BSpace "<Bs>" Enter "<Enter>" Tab "<Tab>" C-p "<CtrlP>" a "a"
       é "é" C-c "<#3>" "½" "½")
+wrong=0
 for ((i = 0; i < ${#keys[@]}; i += 2)); do
     tm send-keys -t main "${keys[i]}"
-    if wait_row main 24 "Key:  ${keys[i + 1]}   " 2; then :; else
+    if ! wait_row main 24 "Key:  ${keys[i + 1]}   " 2; then
         fail "key ${keys[i]}: row 24 is '$(row main 24)'"
+        wrong=$((wrong + 1))
     fi
 done
-pass "keys decoded"
+[ $wrong -eq 0 ] && pass "$((${#keys[@]} / 2)) keys decoded"
 
 # Insert and overwrite mode show two different cursor shapes (underline, block).
 since() { tail -c +$(($1 + 1)) "$work/main.log"; }
