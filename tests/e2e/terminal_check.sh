@@ -12,8 +12,8 @@ prog="$build/programs/kvtermcheck"
 
 export LC_ALL=C.UTF-8
 work="$(mktemp -d)"
-socket="kvterm-$$-$RANDOM"
-tm() { tmux -L "$socket" -f /dev/null -u "$@"; }
+socket="$work/tmux.socket"  # a server of its own, gone with the work folder
+tm() { tmux -S "$socket" -f /dev/null -u "$@"; }
 cleanup() { tm kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
