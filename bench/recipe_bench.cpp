@@ -108,7 +108,7 @@ void BM_ReadRecipeRecords(benchmark::State& state) {
 void BM_QuickReferenceReport(benchmark::State& state) {
     MaximumStore& s = store();
     IngredientFiles ingredients(*s.inventory, s.subRecipes.get());
-    ReportHeading heading{Banner::Company, "1", "12-22-2026", "10:30:00"};
+    ReportHeading heading{ReportBanner::Company, "1", "12-22-2026", "10:30:00"};
     for (auto _ : state) {
         NullPrinter out;
         printRecipeQuickReference(out, *s.recipes, ingredients, heading);

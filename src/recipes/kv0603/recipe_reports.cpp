@@ -73,7 +73,7 @@ bool isCostedPortion(const IngredientLine& line) { return line.portionThousandth
 
 void printQuickHeading(Printer& out, const ReportHeading& heading) {
     out.line("\f");
-    std::string_view banner = heading.banner == Banner::Product ? QuickProductBanner : QuickCompanyBanner;
+    std::string_view banner = heading.banner == ReportBanner::Product ? QuickProductBanner : QuickCompanyBanner;
     out.line(heading.date + std::string(banner) + heading.time);
     out.line(QuickTitle);
     out.line(std::string(QuickStoreLine) + heading.storeSuffix);
@@ -102,8 +102,8 @@ std::optional<float> quickReferenceCost(const Recipe& recipe, const IngredientFi
 
 void printListingHeading(TwoColumnListing& listing, const ReportHeading& heading) {
     Printer& out = listing.out();
-    std::string_view banner = heading.banner == Banner::Product ? ListingProductBanner : ListingCompanyBanner;
-    std::string gap(heading.banner == Banner::Product ? 34 : 28, ' ');
+    std::string_view banner = heading.banner == ReportBanner::Product ? ListingProductBanner : ListingCompanyBanner;
+    std::string gap(heading.banner == ReportBanner::Product ? 34 : 28, ' ');
     out.line(formatPicture("\\        \\", {heading.date}) + gap + std::string(banner) + gap +
              formatPicture("\\   \\", {heading.time.substr(0, 5)}) + " ");
     out.line(ListingIndent + std::string(ListingTitle));

@@ -4,9 +4,9 @@
 
 namespace kv {
 
-Banner reportBanner(const SharedState& state) {
+ReportBanner reportBanner(const SharedState& state) {
     bool product = !state.BannerOption.empty() && static_cast<unsigned char>(state.BannerOption[0]) == 255;
-    return product ? Banner::Product : Banner::Company;
+    return product ? ReportBanner::Product : ReportBanner::Company;
 }
 
 std::string reportDate(const DateTime& now) {

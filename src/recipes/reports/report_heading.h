@@ -9,12 +9,12 @@
 
 namespace kv {
 
-enum class Banner {
+enum class ReportBanner {
     Product,  // `BannerOption` starting with character code 255
     Company,  // any other `BannerOption`, an empty one included
 };
 
-Banner reportBanner(const SharedState& state);
+ReportBanner reportBanner(const SharedState& state);
 
 // The date as month-day-year, "MM-DD-YYYY" (10 characters).
 std::string reportDate(const DateTime& now);
@@ -23,7 +23,7 @@ std::string reportTime(const DateTime& now);
 
 // Everything a report's heading shows, taken once when the report starts.
 struct ReportHeading {
-    Banner banner = Banner::Company;
+    ReportBanner banner = ReportBanner::Company;
     std::string storeSuffix;
     std::string date;  // reportDate
     std::string time;  // reportTime

@@ -24,7 +24,7 @@ const std::string ListingColumns =
 struct ReportStore {
     TempDir dir;
     RecipeStore store{dir.path()};
-    ReportHeading heading{Banner::Company, "7", "12-22-2026", "10:30:05"};
+    ReportHeading heading{ReportBanner::Company, "7", "12-22-2026", "10:30:05"};
 
     ReportStore() {
         store.add(ingredient("ONION", 1.60f, 16));           // 0.10 an ounce
@@ -120,7 +120,7 @@ TEST(QuickReference, OnlyTheHeadingWhenEveryRecipeIsEmpty) {
 
 TEST(QuickReference, TheProductBanner) {
     ReportStore s;
-    s.heading.banner = Banner::Product;
+    s.heading.banner = ReportBanner::Product;
     EXPECT_EQ(s.quickReference(), joined({quickHeading("  B r e v a n t i x  S y s t e m  R e p o r t  "), {"\f"}}));
     std::vector<std::string> listing = s.listing();
     EXPECT_EQ(listing[0], "12-22-2026" + std::string(34, ' ') + "B r e v a n t i x  S y s t e m  R e p o r t" +
