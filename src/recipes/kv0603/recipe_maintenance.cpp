@@ -6,6 +6,7 @@
 #include "common/basic_val.h"
 #include "common/centred_text.h"
 #include "common/errbeep.h"
+#include "common/error_handler.h"
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
@@ -94,10 +95,12 @@ RecipeMaintenance::RecipeMaintenance(Context& ctx, RecipeProgramFiles& files, Re
                                      int itemCount)
     : ctx_(ctx), files_(files), index_(index), itemCount_(itemCount) {}
 
+// Failure 5 (an illegal function call) gives up the step it happens in, and the screen
+// goes on with the next: each showing, each command and each save is such a step.
 void RecipeMaintenance::run() {
     paintFrame();
     do {
-        showRecipeAtPosition();
+        ignoringIllegalFunctionCall(ctx_, [&] { showRecipeAtPosition(); });
     } while (commandBar() == BarResult::ShowAgain);
 }
 
@@ -208,21 +211,22 @@ RecipeMaintenance::BarResult RecipeMaintenance::commandBar() {
         writeCentredBar(23, std::string(CommandBarText));
         for (;;) {
             Key key = ctx_.console.waitKey();
+            auto step = [&](const std::function<void()>& work) { ignoringIllegalFunctionCall(ctx_, work); };
             if (key == ctx_.state.ExitKey) {
-                saveRecipe();
+                step([&] { saveRecipe(); });
                 return BarResult::Leave;
             }
             char c = upperChar(static_cast<char>(key.ch()));
             if (c == 'A' || c == 'U') {
-                if (c == 'A') addRecipe();
-                updateRecipe();
-                saveRecipe();
+                if (c == 'A') step([&] { addRecipe(); });
+                step([&] { updateRecipe(); });
+                step([&] { saveRecipe(); });
                 break;  // back to the tone and the bar; the screen stays as it is
             }
             if (c == 'N') ++position_;
             if (c == 'P') --position_;
-            if (c == 'I') inquiry();
-            if (c == 'S') searchRecipes();
+            if (c == 'I') step([&] { inquiry(); });
+            if (c == 'S') step([&] { searchRecipes(); });
             if (c == 'N' || c == 'P' || c == 'I' || c == 'S') return BarResult::ShowAgain;
         }
     }

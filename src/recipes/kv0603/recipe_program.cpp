@@ -78,14 +78,14 @@ void RecipeProgram::recipeListingMenu() {
 }
 
 void RecipeProgram::printCompleteListing() {
-    RetryingPrinter printer(*ctx_);
+    RetryingPrinter printer(*ctx_, RetryingPrinter::IllegalFunctionCall::Ignored);
     printCompleteRecipeListing(printer, files_->recipes, files_->ingredients(),
                                reportHeading(ctx_->state, ctx_->clock.now()), ctx_->state.PrinterCodes);
     printer.endJob();
 }
 
 void RecipeProgram::printQuickReference() {
-    RetryingPrinter printer(*ctx_);
+    RetryingPrinter printer(*ctx_, RetryingPrinter::IllegalFunctionCall::Ignored);
     printRecipeQuickReference(printer, files_->recipes, files_->ingredients(),
                               reportHeading(ctx_->state, ctx_->clock.now()));
     printer.endJob();

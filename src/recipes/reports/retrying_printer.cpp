@@ -5,7 +5,12 @@
 namespace kv {
 
 void RetryingPrinter::write(std::string_view bytes) {
-    printingStep(ctx_, [&] { ctx_.printer.write(bytes); });
+    auto piece = [&] { printingStep(ctx_, [&] { ctx_.printer.write(bytes); }); };
+    if (rule_ == IllegalFunctionCall::Ignored) {
+        ignoringIllegalFunctionCall(ctx_, piece);
+    } else {
+        piece();
+    }
 }
 
 }  // namespace kv

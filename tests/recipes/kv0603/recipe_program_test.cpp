@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recipes/recipe_store_fixture.h"
+#include "support/faulty_file_system.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -86,6 +87,54 @@ TEST(RecipeProgram, TheReportsTakeBannerAndPrinterCodesFromTheSharedState) {
     q.h.ctx.state.BannerOption = "Y";
     q.run(3);
     EXPECT_NE(q.h.printer.output().find("12-22-2026 V A R N E L L O"), std::string::npos);
+}
+
+TEST(RecipeProgram, APrinterNotReadySendsThePieceThatFailedAgain) {
+    RecipeRun plain;
+    plain.run(3);
+    const std::string expected = plain.h.printer.output();
+
+    RecipeRun r;
+    r.h.printer.failWrites(2, 27, 3);  // the fourth piece fails twice
+    EXPECT_EQ(r.run(3, "<Enter>"), "<script exhausted>");
+    EXPECT_TRUE(r.h.console.shows("* * * P R I N T E R   N O T   R E A D Y * * *"));
+    RecipeRun again;
+    again.h.printer.failWrites(2, 27, 3);
+    EXPECT_EQ(again.run(3, "<Enter><Enter>"), "KV0000");
+    EXPECT_EQ(again.h.printer.output(), expected);
+}
+
+TEST(RecipeProgram, FOneInThePrinterDialogReturnsToTheMainMenu) {
+    RecipeRun r;
+    r.h.printer.failWrites(1, 24, 3);
+    EXPECT_EQ(r.run(2, "<Down><Down><Enter><F1>"), "KV0000");
+    EXPECT_EQ(r.h.printer.lines().size(), 2u);  // the form feed and the heading line
+}
+
+TEST(RecipeProgram, AnIllegalFunctionCallGivesUpOnlyTheStepItHappensIn) {
+    RecipeRun plain;
+    plain.run(3);
+    RecipeRun r;
+    r.h.printer.failWrites(1, 5, 2);  // the heading line is lost, the report goes on
+    EXPECT_EQ(r.run(3), "KV0000");
+    std::string expected = plain.h.printer.output();
+    size_t heading = expected.find("12-22-2026");
+    expected.erase(heading, expected.find("\r\n", heading) - heading);
+    EXPECT_EQ(r.h.printer.output(), expected);
+
+    // On the screen: the save after the update fails and is given up; the command bar
+    // comes back and F1 saves.
+    testing::FaultyFileSystem files;
+    files.refuseWrite(1, 5);
+    Context ctx(r.h.console, r.h.printer, r.h.clock, r.h.launcher, files, testing::menuState(r.h.dir.path()));
+    ctx.state.RequestCode = 1;
+    r.h.console.clearTones();
+    r.h.type("UOnion loaf<Enter><F1><F1>");
+    RecipeProgram program;
+    EXPECT_EQ(runProgram(ctx, program), "KV0000");
+    EXPECT_EQ(files.writes(), 2);
+    EXPECT_EQ(r.store.recipes.read(1).name(), "ONION LOAF        ");
+    EXPECT_EQ(r.h.console.tones(), std::vector<testing::Tone>(2, testing::Tone{200, 1}));
 }
 
 }  // namespace
