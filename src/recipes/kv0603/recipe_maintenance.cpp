@@ -205,29 +205,50 @@ void RecipeMaintenance::paintPriceFigures() {
 
 // --- the command bar ---
 
+RecipeMaintenance::Command RecipeMaintenance::waitForCommand() {
+    for (;;) {
+        Key key = ctx_.console.waitKey();
+        if (key == ctx_.state.ExitKey) return Command::Leave;
+        switch (upperChar(static_cast<char>(key.ch()))) {
+        case 'A': return Command::Add;
+        case 'U': return Command::Update;
+        case 'N': return Command::Next;
+        case 'P': return Command::Previous;
+        case 'I': return Command::Inquiry;
+        case 'S': return Command::Search;
+        default: break;  // other keys are ignored
+        }
+    }
+}
+
 RecipeMaintenance::BarResult RecipeMaintenance::commandBar() {
+    auto step = [&](const std::function<void()>& work) { ignoringIllegalFunctionCall(ctx_, work); };
     for (;;) {
         ctx_.console.tone(200, 1);
         writeCentredBar(23, std::string(CommandBarText));
-        for (;;) {
-            Key key = ctx_.console.waitKey();
-            auto step = [&](const std::function<void()>& work) { ignoringIllegalFunctionCall(ctx_, work); };
-            if (key == ctx_.state.ExitKey) {
-                step([&] { saveRecipe(); });
-                return BarResult::Leave;
-            }
-            char c = upperChar(static_cast<char>(key.ch()));
-            if (c == 'A' || c == 'U') {
-                if (c == 'A') step([&] { addRecipe(); });
-                step([&] { updateRecipe(); });
-                step([&] { saveRecipe(); });
-                break;  // back to the tone and the bar; the screen stays as it is
-            }
-            if (c == 'N') ++position_;
-            if (c == 'P') --position_;
-            if (c == 'I') step([&] { inquiry(); });
-            if (c == 'S') step([&] { searchRecipes(); });
-            if (c == 'N' || c == 'P' || c == 'I' || c == 'S') return BarResult::ShowAgain;
+        switch (waitForCommand()) {
+        case Command::Leave:
+            step([&] { saveRecipe(); });
+            return BarResult::Leave;
+        case Command::Add:
+            step([&] { addRecipe(); });
+            [[fallthrough]];
+        case Command::Update:
+            step([&] { updateRecipe(); });
+            step([&] { saveRecipe(); });
+            break;  // back to the tone and the bar; the screen stays as it is
+        case Command::Next:
+            ++position_;
+            return BarResult::ShowAgain;
+        case Command::Previous:
+            --position_;
+            return BarResult::ShowAgain;
+        case Command::Inquiry:
+            step([&] { inquiry(); });
+            return BarResult::ShowAgain;
+        case Command::Search:
+            step([&] { searchRecipes(); });
+            return BarResult::ShowAgain;
         }
     }
 }

@@ -44,6 +44,7 @@ private:
     };
 
     enum class BarResult { ShowAgain, Leave };
+    enum class Command { Leave, Add, Update, Next, Previous, Inquiry, Search };
 
     // --- showing ---
     void paintFrame();
@@ -58,6 +59,7 @@ private:
 
     // --- the command bar and its commands ---
     BarResult commandBar();
+    Command waitForCommand();
     void addRecipe();
     void updateRecipe();
     std::optional<Field> enterName();
