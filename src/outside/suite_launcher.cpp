@@ -40,8 +40,8 @@ VersionLine pollOne(const SuiteProgram& program, const std::string& programFolde
     try {
         StateFile session = StateFile::createSession();
         std::string reply = session.folder() + "reply";
-        SharedState poll;
-        poll.RunRequest = "99";
+        SharedState poll{};
+        poll.RunRequest = std::string(2, '9');  // "99"
         poll.ProgramPath = programFolder;
         poll.setSlot(slots::VersionReply, reply);
         session.save(poll, nullptr);
