@@ -18,6 +18,7 @@ const std::uint8_t Normal = attributeOf(7, 1);     // the harness's normal colou
 const std::uint8_t Highlight = attributeOf(1, 7);  // its highlight colours
 
 TEST(Wildcard, MatchesAsDosDidWithoutRegardToCase) {
+    const std::string longName(200, 'a');
     struct Case {
         const char* pattern;
         const char* name;
@@ -29,7 +30,7 @@ TEST(Wildcard, MatchesAsDosDidWithoutRegardToCase) {
         {"*.*", "NOEXT", true},           {"*.*", "A.B", true},           {"NOEXT.", "NOEXT", true},
         {"NOEXT.", "NOEXT.TXT", false},   {"A?.TXT", "AB.TXT", true},     {"A?.TXT", "A.TXT", true},
         {"A?.TXT", "ABC.TXT", false},     {"A??", "A", true},             {"A?C", "AC", false},
-        {"?????", "ABC", true},           {"*A*A*A*A*B", std::string(200, 'a').c_str(), false},
+        {"?????", "ABC", true},           {"*A*A*A*A*B", longName.c_str(), false},
         {"", "", true},                   {"", "A", false},               {"REPORT", "report", true},
     };
     for (const Case& c : cases) EXPECT_EQ(matchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
