@@ -199,8 +199,7 @@ namespace {
 
 // The README and the example file name every key, and the example reads without a fault.
 TEST(Settings, EveryKeyIsDocumentedAndTheExampleReadsCleanly) {
-    const char* source = std::getenv("KV_SOURCE_DIR");
-    if (!source) GTEST_SKIP() << "KV_SOURCE_DIR is not set";
+    const char* source = KV_SOURCE_DIR;
     testing::TempDir none;
     PosixFileSystem files;
     std::string readme = files.readAll(std::string(source) + "/README.md");
