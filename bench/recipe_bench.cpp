@@ -13,9 +13,8 @@
 
 #include "platform/file_system.h"
 #include "recipes/kv0603/recipe_reports.h"
-#include "store/inventory_item.h"
-#include "store/recipe_records.h"
 #include "store/view_file.h"
+#include "tools/lib/store_builders.h"
 
 namespace kv {
 namespace {
@@ -44,34 +43,29 @@ struct MaximumStore {
         subRecipes = std::make_unique<ViewFile<SubRecipe>>(files, folder + "KVDSRECP.1");
         recipes = std::make_unique<ViewFile<Recipe>>(files, folder + "KVDRECP.1");
         for (int n = 1; n <= Records; ++n) {
-            InventoryItem item;
-            item.setName("ITEM " + std::to_string(n));
+            InventorySpec item;
+            item.name = "ITEM " + std::to_string(n);
+            item.inventoryUnit = "LB";
+            item.recipeUnit = "OZ";
+            item.conversion = float(n % 16 + 1);
+            item.sources = {{12.0f, 24.0f}, {30.0f, 50.0f}};
             // Every third item has no current cost and is costed from its purchases.
-            if (n % 3 != 0) item.setCurrentCost(0.25f * float(n % 40 + 1));
-            item.setPurchaseCost(1, 12.0f);
-            item.setUnitsPerPurchase(1, 24.0f);
-            item.setConversionFactor(float(n % 16 + 1));
-            item.setRecipeUnit("OZ");
-            inventory->append(item);
+            item.currentCost = n % 3 != 0 ? 0.25f * float(n % 40 + 1) : 0.0f;
+            inventory->append(makeInventoryItem(item));
         }
         for (int s = 1; s <= Records; ++s) {
-            SubRecipe sub;
-            sub.setName("SUB " + std::to_string(s));
-            for (int k = 1; k <= Lines; ++k) {
-                sub.setIngredient(k, (s * 7 + k * 13) % Records + 1);
-                sub.setPortion(k, 0.125 * k);
-            }
-            subRecipes->append(sub);
+            std::vector<LineSpec> lines;
+            for (int k = 1; k <= Lines; ++k) lines.push_back({(s * 7 + k * 13) % Records + 1, 0.125 * k});
+            subRecipes->append(makeSubRecipe("SUB " + std::to_string(s), lines));
         }
         for (int r = 1; r <= Records; ++r) {
-            Recipe recipe;
-            recipe.setName("RECIPE " + std::to_string(r));
+            // Every second line names a sub-recipe.
+            std::vector<LineSpec> lines;
             for (int k = 1; k <= Lines; ++k) {
                 int n = (r * 11 + k * 17) % Records + 1;
-                recipe.setIngredient(k, k % 2 == 0 ? -n : n);
-                recipe.setPortion(k, 0.5 * k);
+                lines.push_back({k % 2 == 0 ? -n : n, 0.5 * k});
             }
-            recipes->append(recipe);
+            recipes->append(makeRecipe("RECIPE " + std::to_string(r), lines));
         }
     }
     ~MaximumStore() { std::filesystem::remove_all(folder); }

@@ -1,52 +1,40 @@
-// A small store for the recipe tests: the inventory, sub-recipe, recipe and sales item
-// files of store 1 in a temporary data folder, filled record by record through the
-// store's typed views.
+// A small store for the recipe tests: the inventory, sub-recipe, recipe, sales item and
+// batch recipe files of one store in a temporary data folder, appended to record by
+// record with the store builders the demo store generator uses.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "store/inventory_item.h"
-#include "store/recipe_records.h"
+#include "tools/lib/store_builders.h"
 #include "store/view_file.h"
-#include "store/sales_item.h"
-#include "support/temp_dir.h"
 
 namespace kv::testing {
 
-// Lines of a recipe or sub-recipe: ingredient number and portion (as typed).
+// Lines of a recipe, sub-recipe or batch: ingredient number and portion (as typed).
 using Lines = std::vector<std::pair<int, double>>;
+
+inline std::vector<LineSpec> lineSpecs(const Lines& lines) {
+    std::vector<LineSpec> specs;
+    for (const auto& [n, portion] : lines) specs.push_back({n, portion});
+    return specs;
+}
 
 // An inventory item costing `cost` per inventory unit with `factor` recipe units in one.
 inline InventoryItem ingredient(const std::string& name, float cost, float factor,
                                 const std::string& recipeUnit = "OZ", const std::string& inventoryUnit = "LB") {
-    InventoryItem item;
-    item.setName(name);
-    item.setCurrentCost(cost);
-    item.setConversionFactor(factor);
-    item.setRecipeUnit(recipeUnit);
-    item.setInventoryUnit(inventoryUnit);
-    return item;
+    InventorySpec spec;
+    spec.name = name;
+    spec.inventoryUnit = inventoryUnit;
+    spec.recipeUnit = recipeUnit;
+    spec.conversion = factor;
+    spec.currentCost = cost;
+    return makeInventoryItem(spec);
 }
 
-template <class R>
-R withLines(const Lines& lines) {
-    R r;
-    int k = 1;
-    for (const auto& [n, portion] : lines) {
-        r.setIngredient(k, n);
-        r.setPortion(k, portion);
-        ++k;
-    }
-    return r;
-}
-
-template <class R>
-R withLines(const std::string& name, const Lines& lines) {
-    R r = withLines<R>(lines);
-    r.setName(name);
-    return r;
+inline BatchRecipe batchOf(const Lines& lines, int batchItem = 0, float yield = 0) {
+    return makeBatchRecipe(batchItem, yield, lineSpecs(lines));
 }
 
 class RecipeStore {
@@ -60,15 +48,15 @@ public:
 
     int add(const InventoryItem& item) { return inventory.append(item); }
     int addSubRecipe(const std::string& name, const Lines& lines) {
-        return subRecipes.append(withLines<SubRecipe>(name, lines));
+        return subRecipes.append(makeSubRecipe(name, lineSpecs(lines)));
     }
-    int addRecipe(const std::string& name, const Lines& lines) { return recipes.append(withLines<Recipe>(name, lines)); }
+    int addRecipe(const std::string& name, const Lines& lines) { return recipes.append(makeRecipe(name, lineSpecs(lines))); }
     int addItem(const std::string& name, float price, int recipe) {
-        SalesItem item;
-        item.setName(name);
-        item.setPrice(price);
-        item.setRecipeNumber(recipe);
-        return items.append(item);
+        SalesItemSpec spec;
+        spec.name = name;
+        spec.price = price;
+        spec.recipe = recipe;
+        return items.append(makeSalesItem(spec));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recipes/recipe_store_fixture.h"
+#include "support/temp_dir.h"
 
 namespace kv {
 namespace {
@@ -17,7 +18,7 @@ TEST(BatchCost, BatchUnitCostsIgnoreTheConversionFactor) {
     store.add(ingredient("STOCK", 0, 0));
     store.add(ingredient("CARROT", 1.50f, 4));
     store.add(ingredient("CREAM", 6.00f, 0));  // no factor: costs nothing
-    BatchRecipe batch = testing::withLines<BatchRecipe>({{2, 2.0}, {3, 0.5}, {-2, 1}, {9, 1}, {0, 4}});
+    BatchRecipe batch = testing::batchOf({{2, 2.0}, {3, 0.5}, {-2, 1}, {9, 1}, {0, 4}});
     IngredientFiles files(store.inventory);
     EXPECT_FLOAT_EQ(batchCost(batch, files), 3.00f);
 }

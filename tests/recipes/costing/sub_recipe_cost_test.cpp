@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recipes/recipe_store_fixture.h"
+#include "support/temp_dir.h"
 #include "recipes/costing/line_texts.h"
 #include "recipes/costing/recipe_cost.h"
 

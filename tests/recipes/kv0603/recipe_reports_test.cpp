@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "recipes/recipe_store_fixture.h"
+#include "support/temp_dir.h"
 #include "support/memory_printer.h"
 
 namespace kv {
