@@ -1,5 +1,6 @@
 #include "recipes/kv0603/recipe_reports.h"
 
+#include <optional>
 #include <string>
 
 #include "common/print_picture.h"
