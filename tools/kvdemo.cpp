@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             positional.push_back(arg);
         }
     }
-    if (positional.empty() || positional.size() > 2) return usage();
+    if (positional.empty() || positional.size() > 2 || positional[0].empty()) return usage();
     std::string folder = positional[0];
     if (folder.back() != '/') folder += '/';
     const std::string store = positional.size() == 2 ? positional[1] : "1";

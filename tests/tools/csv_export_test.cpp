@@ -8,7 +8,6 @@
 #include "store/financial_day.h"
 #include "store/staged_item.h"
 #include "support/temp_dir.h"
-#include "tools/lib/cp437_utf8.h"
 #include "tools/lib/store_builders.h"
 
 namespace kv {
@@ -81,12 +80,11 @@ TEST(CsvExport, OtherLayoutsAndTheStoresOwnLabels) {
     EXPECT_NE(line(fin, 1).find(",0.1,"), std::string::npos);
 }
 
-TEST(CsvExport, CellsAndCodePage) {
+TEST(CsvExport, Cells) {
     EXPECT_EQ(csvCell("PLAIN"), "PLAIN");
     EXPECT_EQ(csvCell(" LEAD"), "\" LEAD\"");
     EXPECT_EQ(csvCell("A\"B"), "\"A\"\"B\"");
     EXPECT_EQ(csvCell("A\nB"), "\"A\nB\"");
-    EXPECT_EQ(cp437ToUtf8(std::string("\x01\x7F\xC9\xCD\xFF\x00", 6)), "\u263A\u2302\u2554\u2550  ");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -29,10 +28,7 @@ Outcome run(const std::string& command) {
     return r;
 }
 
-std::string tool(const char* name) {
-    const char* build = std::getenv("KV_BUILD_DIR");
-    return std::string(build ? build : ".") + "/tools/" + name;
-}
+std::string tool(const char* name) { return std::string(KV_BUILD_DIR) + "/tools/" + name; }
 
 std::size_t lines(const std::string& text) {
     std::size_t n = 0;

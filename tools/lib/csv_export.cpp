@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "store/field_description.h"
-#include "tools/lib/cp437_utf8.h"
+#include "platform/cp437.h"
 
 namespace kv {
 namespace {
@@ -22,7 +22,7 @@ std::string shortest(Number value) {
 
 std::string cellOf(const Record& record, const FieldDef& f) {
     switch (f.type) {
-        case FieldType::Text: return trimmedRight(cp437ToUtf8(record.text(f.dataNumber)));
+        case FieldType::Text: return trimmedRight(cp437::toUtf8(record.text(f.dataNumber)));
         case FieldType::Int16: return std::to_string(record.int16(f.dataNumber));
         case FieldType::Single: return shortest(record.single(f.dataNumber));
         case FieldType::Double: return shortest(record.doubleValue(f.dataNumber));
@@ -72,7 +72,7 @@ FieldLabels financialLabels(const std::string& content) {
     const std::size_t length = FinancialFieldDescription::layout().recordLength();
     for (std::size_t n = 1; n <= FinancialFieldDescription::Records && n * length <= content.size(); ++n) {
         FinancialFieldDescription d(content.substr((n - 1) * length, length));
-        std::string label = trimmedRight(cp437ToUtf8(d.description()));
+        std::string label = trimmedRight(cp437::toUtf8(d.description()));
         if (!label.empty()) labels[static_cast<int>(n)] = label;
     }
     return labels;
