@@ -17,13 +17,13 @@ RecipeLineCost costRecipeIngredient(double n, const IngredientFiles& files) {
     if (n < 0) {
         SubRecipeCost sub = subRecipeCost(-n, files);
         result.text = sub.lineText;
+        result.unitCost = sub.cost;
         if (!files.isSubRecipe(-n)) {
             result.status = LineStatus::Invalid;
         } else if (sub.badLine) {
             result.status = LineStatus::BadSubRecipe;
         } else {
             result.status = LineStatus::SubRecipe;
-            result.unitCost = sub.cost;
         }
         return result;
     }

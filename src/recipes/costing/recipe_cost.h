@@ -35,6 +35,8 @@ enum class LineStatus {
 
 struct RecipeLineCost {
     LineStatus status = LineStatus::Empty;
+    // 0 for an empty or invalid number; for a bad sub-recipe, what its lines before the
+    // bad one added, as the sub-recipe rule leaves it.
     float unitCost = 0;
     // The line text: empty; item name (18) + " " + recipe unit label (2); sub-recipe
     // short name + "(SUB-RECIPE)"; InvalidItemText; BadSubRecipeText.

@@ -57,7 +57,7 @@ TEST(SubRecipeCost, OutcomesOfTheSubRecipeRule) {
 TEST(RecipeLineCost, WhatARecipeLineNumberNames) {
     SubRecipeStore s;
     s.store.addSubRecipe("ONION SAUCE BASE", {{1, 2}, {2, 0.5}});
-    s.store.addSubRecipe("BAD", {{7, 1}});
+    s.store.addSubRecipe("BAD", {{1, 1}, {7, 1}});
     static const struct {
         double n;
         LineStatus status;
@@ -70,7 +70,8 @@ TEST(RecipeLineCost, WhatARecipeLineNumberNames) {
         {3, LineStatus::Invalid, 0, std::string(InvalidItemText)},
         {32767, LineStatus::Invalid, 0, std::string(InvalidItemText)},
         {-1, LineStatus::SubRecipe, 0.80f, "ONION SAU(SUB-RECIPE)"},
-        {-2, LineStatus::BadSubRecipe, 0, std::string(BadSubRecipeText)},
+        // A bad sub-recipe keeps what its lines before the bad one added.
+        {-2, LineStatus::BadSubRecipe, 0.10f, std::string(BadSubRecipeText)},
         {-3, LineStatus::Invalid, 0, std::string(InvalidItemText)},
     };
     for (const auto& c : cases) {

@@ -101,6 +101,16 @@ TEST(RecipeScreen, ShowsTheLinesTheirCostsAndTheMenuItem) {
     EXPECT_EQ(s.box(21), "\xC8" + std::string(11, '\xCD') + "\xCF" + std::string(8, '\xCD') + "\xBC");
 }
 
+TEST(RecipeScreen, ABadSubRecipeLineCostsWhatItsLinesBeforeTheBadOneAdd) {
+    RecipeScreen s;
+    s.store.addRecipe("BROKEN DISH", {{-2, 2}, {1, 1}});
+    s.run("NN");
+    const auto& con = s.h.console;
+    EXPECT_EQ(con.row(3).substr(0, 56), "  1\xB3    -2  *BAD SUB-RECIPE*        2.000  0.200   66.7%");
+    EXPECT_EQ(con.row(4).substr(0, 56), "  2\xB3     1  ONION              OZ   1.000  0.100   33.3%");
+    EXPECT_EQ(s.box(10), V + " Cost      " + B + "   0.30 " + V);
+}
+
 TEST(RecipeScreen, NextStopsAtTheLastRecipeWithATonePreviousAtTheFirst) {
     RecipeScreen s;
     s.run("NN");
