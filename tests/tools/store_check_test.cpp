@@ -53,6 +53,16 @@ TEST_F(StoreCheck, AMissingFileCountsAsEmptyAndOtherStoresAreLeftOut) {
     EXPECT_FALSE(dir.exists("KVDINVT.1"));  // read only: nothing created
 }
 
+TEST_F(StoreCheck, EveryFieldDescriptionFileHasItsLengthChecked) {
+    dir.write("kvdfinv", std::string(100, ' '));
+    dir.write("kvdfpay", std::string(101, ' '));
+    dir.write("kvdfsls", std::string(102, ' '));
+    EXPECT_EQ(check(), (std::vector<std::string>{
+                           "kvdfpay: 101 bytes is not a whole number of 50-byte records (2 records and 1 bytes more)",
+                           "kvdfsls: 102 bytes is not a whole number of 50-byte records (2 records and 2 bytes more)",
+                       }));
+}
+
 TEST_F(StoreCheck, FinancialYearStatusLetters) {
     DaySerial first = daySerial(2026, 1, 5);
     auto year = makeFinancialYear({first, first + 10, 28, 'D'});

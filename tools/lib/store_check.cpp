@@ -178,10 +178,16 @@ std::vector<std::string> checkStoreFolder(FileSystem& files, const std::string& 
     // descriptions) go with every store checked.
     std::map<std::string, std::map<StoreFileKind, std::string>> stores;
     std::map<StoreFileKind, std::string> shared;
+    // The four delivered description files are one kind; each has its own length.
+    std::vector<std::string> descriptionFiles;
     for (const std::string& name : files.listFiles(folder)) {
         const StoreFileInfo* info = storeFileKindOf(name);
         if (!info) continue;
-        if (info->kind == StoreFileKind::Staging || info->kind == StoreFileKind::FieldDescriptions) {
+        if (info->kind == StoreFileKind::FieldDescriptions) {
+            descriptionFiles.push_back(name);
+            continue;
+        }
+        if (info->kind == StoreFileKind::Staging) {
             shared.emplace(info->kind, name);
             continue;
         }
@@ -191,6 +197,10 @@ std::vector<std::string> checkStoreFolder(FileSystem& files, const std::string& 
     }
     if (stores.empty() && !store.empty()) stores[store];
     std::vector<std::string> problems;
+    for (const std::string& name : descriptionFiles) {
+        StoreFolder descriptions(files, folder, {{StoreFileKind::FieldDescriptions, name}});
+        Checker(descriptions, "", problems).runLengths();
+    }
     // The staging file belongs to no store: its item numbers are checked against the one
     // store checked; with several, only its length is.
     if (stores.size() == 1) {
