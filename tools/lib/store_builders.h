@@ -59,9 +59,6 @@ struct SalesItemSpec {
 
 SalesItem makeSalesItem(const SalesItemSpec& spec);
 
-// Replaces the file `path` with the records, in order (record 1 first); an empty list
-// leaves an empty file. The file is written beside and renamed over, so a failure leaves
-// the old content.
 // The bytes of a list of records, as a file holds them.
 template <class View>
 std::string fileContent(const std::vector<View>& records) {
@@ -70,6 +67,9 @@ std::string fileContent(const std::vector<View>& records) {
     return content;
 }
 
+// Replaces the file `path` with the records, in order (record 1 first); an empty list
+// leaves an empty file. The file is written beside and renamed over, so a failure leaves
+// the old content.
 template <class View>
 void writeRecords(FileSystem& files, const std::string& path, const std::vector<View>& records) {
     files.replaceContent(nameOnDisk(path), fileContent(records));
