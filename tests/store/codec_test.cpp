@@ -5,18 +5,12 @@
 #include <limits>
 
 #include "platform/run_error.h"
+#include "support/failure_code.h"
 
 namespace kv {
 namespace {
 
-int failureOf(auto action) {
-    try {
-        action();
-    } catch (const RunError& e) {
-        return e.code();
-    }
-    return 0;
-}
+using testing::failureOf;
 
 TEST(Int16Codec, TwosComplementLowByteFirst) {
     static const struct {

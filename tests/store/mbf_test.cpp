@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/run_error.h"
+#include "support/failure_code.h"
 
 namespace kv {
 namespace {
@@ -17,14 +18,7 @@ MbfSingle single(unsigned m0, unsigned m1, unsigned m2, unsigned e) {
     return {std::uint8_t(m0), std::uint8_t(m1), std::uint8_t(m2), std::uint8_t(e)};
 }
 
-int overflowCode(auto encode) {
-    try {
-        encode();
-    } catch (const RunError& e) {
-        return e.code();
-    }
-    return 0;
-}
+using testing::failureOf;
 
 TEST(MbfSingle, WorkedExamplesBothWays) {
     static const struct {
@@ -99,7 +93,7 @@ TEST(MbfSingle, ValuesThatDoNotFitAreOverflowsNeverWritten) {
     for (float f : {0x1p127f, -0x1p127f, FLT_MAX, std::numeric_limits<float>::infinity(),
                     -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(f);
-        EXPECT_EQ(overflowCode([&] { encodeMbfSingle(f); }), failure::Overflow);
+        EXPECT_EQ(failureOf([&] { encodeMbfSingle(f); }), failure::Overflow);
     }
 }
 
@@ -146,7 +140,7 @@ TEST(MbfDouble, ValuesThatDoNotFitAreOverflows) {
     for (double d : {0x1p127, 1e300, -1e300, std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(d);
-        EXPECT_EQ(overflowCode([&] { encodeMbfDouble(d); }), failure::Overflow);
+        EXPECT_EQ(failureOf([&] { encodeMbfDouble(d); }), failure::Overflow);
     }
     EXPECT_EQ(encodeMbfDouble(1e-300), MbfDouble{});
 }

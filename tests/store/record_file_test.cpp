@@ -7,6 +7,7 @@
 #include "store/sales_item.h"
 #include "store/staged_item.h"
 #include "store/view_file.h"
+#include "support/failure_code.h"
 #include "support/faulty_file_system.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"
@@ -16,14 +17,7 @@ namespace {
 
 using kv::testing::TempDir;
 
-int failureOf(auto action) {
-    try {
-        action();
-    } catch (const RunError& e) {
-        return e.code();
-    }
-    return 0;
-}
+using testing::failureOf;
 
 std::string record(char fill, int length = 10) { return std::string(static_cast<std::size_t>(length), fill); }
 

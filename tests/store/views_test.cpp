@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_error.h"
+#include "support/failure_code.h"
 #include "store/field_description.h"
 #include "store/financial_day.h"
 #include "store/financial_total.h"
@@ -16,14 +17,7 @@
 namespace kv {
 namespace {
 
-int failureOf(auto action) {
-    try {
-        action();
-    } catch (const RunError& e) {
-        return e.code();
-    }
-    return 0;
-}
+using testing::failureOf;
 
 TEST(SalesItemView, ReadsTheFieldsOfAStoredRecord) {
     std::string bytes(200, '\0');
