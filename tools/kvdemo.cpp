@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "common/dates.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "tools/lib/demo_store.h"
+#include "tools/lib/financial_year.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ bool parseDate(const std::string& text, kv::DateTime& date) {
     int y = 0, m = 0, d = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3) return false;
     if (y < 1901 || y > 2099 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    // A day the month does not have ("2026-02-31") is refused, not carried into March.
+    char given[9];
+    std::snprintf(given, sizeof given, "%04d%02d%02d", y, m, d);
+    if (kv::yearMonthDay(kv::daySerial(y, m, d)) != given) return false;
     date = kv::DateTime{y, m, d, 12, 0, 0};
     return true;
 }

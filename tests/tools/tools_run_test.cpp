@@ -71,6 +71,16 @@ TEST(Tools, TheDemoStoreIsMadeOnceAndEveryFileOfItExports) {
     EXPECT_NE(dir.read("demo/KVDITEM.1"), items);
 }
 
+TEST(Tools, TheDemoDateMustBeADayOfTheCalendar) {
+    kv::testing::TempDir dir;
+    for (const char* date : {"2026-02-29", "2026-04-31", "2026-13-01", "2026-1-x"}) {
+        SCOPED_TRACE(date);
+        EXPECT_EQ(run(tool("kvdemo") + " " + dir.path() + "demo --date " + date).status, 2);
+        EXPECT_FALSE(dir.exists("demo/KVDFIN.1"));
+    }
+    EXPECT_EQ(run(tool("kvdemo") + " " + dir.path() + "demo --date 2028-02-29").status, 0);
+}
+
 TEST(Tools, ExportReadsOnlyAndSaysWhatItCannotRead) {
     kv::testing::TempDir dir;
     dir.write("NOTES.TXT", "hello");
