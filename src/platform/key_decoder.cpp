@@ -1,0 +1,89 @@
+#include "platform/key_decoder.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+#include <array>
+
+#include "platform/cp437.h"
+
+namespace kv {
+namespace {
+
+struct KeyCodeEntry {
+    int keyCode;
+    std::uint8_t scan;
+};
+
+// Extended keys by curses key code. Shifted and keypad forms give the plain key, as the
+// PC keyboard's editing keys did without Num Lock.
+constexpr std::array<KeyCodeEntry, 30> ExtendedKeys = {{
+    {KEY_UP, scan::Up},        {KEY_DOWN, scan::Down},     {KEY_LEFT, scan::Left},
+    {KEY_RIGHT, scan::Right},  {KEY_HOME, scan::Home},     {KEY_END, scan::End},
+    {KEY_PPAGE, scan::PgUp},   {KEY_NPAGE, scan::PgDn},    {KEY_IC, scan::Ins},
+    {KEY_DC, scan::Del},       {KEY_BTAB, scan::ShiftTab}, {KEY_SR, scan::Up},
+    {KEY_SF, scan::Down},      {KEY_SLEFT, scan::Left},    {KEY_SRIGHT, scan::Right},
+    {KEY_SHOME, scan::Home},   {KEY_SEND, scan::End},      {KEY_SPREVIOUS, scan::PgUp},
+    {KEY_SNEXT, scan::PgDn},   {KEY_SIC, scan::Ins},       {KEY_SDC, scan::Del},
+    {KEY_A1, scan::Home},      {KEY_A3, scan::PgUp},       {KEY_C1, scan::End},
+    {KEY_C3, scan::PgDn},      {KEY_BEG, scan::Home},      {KEY_FIND, scan::Home},
+    {KEY_SELECT, scan::End},   {KEY_PREVIOUS, scan::PgUp}, {KEY_NEXT, scan::PgDn},
+}};
+
+// F11 and F12 have scan codes of their own on the extended keyboard.
+constexpr std::uint8_t ScanF11 = 133;
+constexpr std::uint8_t ScanF12 = 134;
+
+std::optional<Key> decodeKeyCode(int code) {
+    if (code >= KEY_F(1) && code <= KEY_F(10))
+        return Key::extended(static_cast<std::uint8_t>(scan::F1 + (code - KEY_F(1))));
+    if (code == KEY_F(11)) return Key::extended(ScanF11);
+    if (code == KEY_F(12)) return Key::extended(ScanF12);
+    if (code == KEY_ENTER) return keys::Enter;
+    if (code == KEY_BACKSPACE) return keys::Backspace;
+    for (const auto& e : ExtendedKeys)
+        if (e.keyCode == code) return Key::extended(e.scan);
+    return std::nullopt;
+}
+
+std::optional<Key> decodeCharacter(std::uint32_t cp) {
+    if (cp == 0) return std::nullopt;  // Ctrl-Space: no key of the suite
+    if (cp == '\n' || cp == '\r') return keys::Enter;
+    if (cp == 127) return keys::Backspace;  // the Backspace key of most terminals
+    if (cp < 128) return Key::character(static_cast<std::uint8_t>(cp));
+    auto byte = cp437::fromUnicode(static_cast<char32_t>(cp));
+    if (!byte || *byte < 128) return std::nullopt;  // only the code page's own letters and signs
+    return Key::character(*byte);
+}
+
+constexpr std::array<ExtraKeySequence, 40> Sequences = {{
+    // Editing keys as VT220-style sequences (tmux and screen send Home and End this way).
+    {"\033[1~", KEY_HOME},   {"\033[4~", KEY_END},     {"\033[7~", KEY_HOME},
+    {"\033[8~", KEY_END},    {"\033[2~", KEY_IC},      {"\033[3~", KEY_DC},
+    {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
+    // Cursor keys and Home/End in normal and application cursor mode.
+    {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},     {"\033[C", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},    {"\033[H", KEY_HOME},     {"\033[F", KEY_END},
+    {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},     {"\033OC", KEY_RIGHT},
+    {"\033OD", KEY_LEFT},    {"\033OH", KEY_HOME},     {"\033OF", KEY_END},
+    {"\033[Z", KEY_BTAB},
+    // Function keys: VT100 PF1-PF4, the older xterm and rxvt forms, the Linux console.
+    {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},     {"\033OR", KEY_F(3)},
+    {"\033OS", KEY_F(4)},    {"\033[11~", KEY_F(1)},   {"\033[12~", KEY_F(2)},
+    {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},   {"\033[15~", KEY_F(5)},
+    {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},   {"\033[19~", KEY_F(8)},
+    {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)},  {"\033[[A", KEY_F(1)},
+    {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},    {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},
+}};
+
+}  // namespace
+
+std::optional<Key> decodeTerminalKey(TerminalInput kind, std::uint32_t value) {
+    if (kind == TerminalInput::KeyCode) return decodeKeyCode(static_cast<int>(value));
+    return decodeCharacter(value);
+}
+
+std::span<const ExtraKeySequence> extraKeySequences() { return Sequences; }
+
+}  // namespace kv

@@ -1,0 +1,564 @@
+#include "platform/terminal_console.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/colour_map.h"
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
+#include "platform/terminfo.h"
+
+namespace kv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int EscDelayMs = 30;
+constexpr auto BellInterval = std::chrono::milliseconds(150);
+constexpr auto PollRefreshInterval = std::chrono::milliseconds(40);
+constexpr double MillisecondsPerTick = 1000.0 / 18.2;
+constexpr double LongestToneMs = 2000.0;
+constexpr const char* ShellModesVariable = "KV_TTY_SHELL_MODES";
+
+// ---------------------------------------------------------------------------------------
+// Restoring the terminal from a signal handler. A handler has no context to reach, so the
+// one terminal in use keeps, here, what it needs to give the terminal back with
+// async-signal-safe calls only: the byte string that resets the screen (prepared while
+// the terminal is set up) and the shell's terminal modes.
+// ---------------------------------------------------------------------------------------
+struct SignalRestore {
+    volatile std::sig_atomic_t armed = 0;
+    int fd = STDOUT_FILENO;
+    int inputFd = STDIN_FILENO;
+    std::array<char, 512> reset{};
+    size_t resetLength = 0;
+    termios shellModes{};
+    bool haveShellModes = false;
+    struct sigaction previous[NSIG]{};
+    bool installed = false;
+    bool atExitRegistered = false;
+};
+
+SignalRestore& signalRestore() {
+    static SignalRestore state;
+    return state;
+}
+
+constexpr std::array<int, 3> EndingSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 4> CrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+
+// Async-signal-safe: writes the reset bytes and sets the shell modes back, once.
+void restoreFromSignal() {
+    SignalRestore& s = signalRestore();
+    if (!s.armed) return;
+    s.armed = 0;
+    size_t done = 0;
+    while (done < s.resetLength) {
+        ssize_t n = ::write(s.fd, s.reset.data() + done, s.resetLength - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (s.haveShellModes) ::tcsetattr(s.inputFd, TCSANOW, &s.shellModes);
+}
+
+extern "C" void onEndingSignal(int sig) {
+    int savedErrno = errno;
+    restoreFromSignal();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);  // delivered with the default action once the handler returns
+    errno = savedErrno;
+}
+
+extern "C" void onCrashSignal(int sig, siginfo_t* info, void*) {
+    restoreFromSignal();
+    // Hand the signal to whoever had it before (the default action, or a sanitizer's
+    // report). A fault recurs by itself when the instruction runs again; a signal that
+    // was sent has to be raised again.
+    sigaction(sig, &signalRestore().previous[sig], nullptr);
+    if (info == nullptr || info->si_code <= 0) std::raise(sig);
+}
+
+extern "C" void restoreAtExit() { restoreFromSignal(); }
+
+// Records the dispositions in force before curses installs handlers of its own.
+void recordSignalDispositions() {
+    SignalRestore& s = signalRestore();
+    if (s.installed) return;
+    for (int sig : EndingSignals) sigaction(sig, nullptr, &s.previous[sig]);
+    for (int sig : CrashSignals) sigaction(sig, nullptr, &s.previous[sig]);
+}
+
+// Installs the restoring handlers over curses' own (which are not async-signal-safe).
+// A signal the process was told to ignore stays ignored.
+void installSignalHandlers() {
+    SignalRestore& s = signalRestore();
+    if (s.installed) return;
+    for (int sig : EndingSignals) {
+        if (s.previous[sig].sa_handler == SIG_IGN) continue;
+        struct sigaction sa {};
+        sa.sa_handler = onEndingSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(sig, &sa, nullptr);
+    }
+    for (int sig : CrashSignals) {
+        struct sigaction sa {};
+        sa.sa_sigaction = onCrashSignal;
+        sa.sa_flags = SA_SIGINFO;
+        sigemptyset(&sa.sa_mask);
+        sigaction(sig, &sa, nullptr);
+    }
+    if (!s.atExitRegistered) {
+        std::atexit(restoreAtExit);  // std::exit from anywhere still gives the terminal back
+        s.atExitRegistered = true;
+    }
+    s.installed = true;
+}
+
+void removeSignalHandlers() {
+    SignalRestore& s = signalRestore();
+    s.armed = 0;
+    if (!s.installed) return;
+    for (int sig : EndingSignals) sigaction(sig, &s.previous[sig], nullptr);
+    for (int sig : CrashSignals) sigaction(sig, &s.previous[sig], nullptr);
+    s.installed = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// The shell's terminal modes, carried across program hand-overs as hexadecimal text.
+// ---------------------------------------------------------------------------------------
+std::string encodeModes(const termios& modes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&modes);
+    for (size_t i = 0; i < sizeof modes; ++i) {
+        text.push_back(digits[bytes[i] >> 4]);
+        text.push_back(digits[bytes[i] & 15]);
+    }
+    return text;
+}
+
+std::optional<termios> decodeModes(const char* text) {
+    if (text == nullptr || std::strlen(text) != 2 * sizeof(termios)) return std::nullopt;
+    termios modes{};
+    auto* bytes = reinterpret_cast<unsigned char*>(&modes);
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    for (size_t i = 0; i < sizeof modes; ++i) {
+        int hi = nibble(text[2 * i]), lo = nibble(text[2 * i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        bytes[i] = static_cast<unsigned char>(hi * 16 + lo);
+    }
+    return modes;
+}
+
+// The terminal handles wide characters only in a UTF-8 character type locale; only the
+// character type is set, so that number formatting stays as the suite expects.
+void useUtf8Locale() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0) return;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+// Terminal families known to take the cursor-style sequence even when their terminfo
+// entry does not list it.
+bool knowsCursorStyle(const char* term) {
+    if (term == nullptr) return false;
+    for (const char* family : {"xterm", "tmux", "screen", "rxvt", "vte", "foot", "kitty",
+                               "alacritty", "st-", "wezterm", "konsole", "gnome"})
+        if (std::strncmp(term, family, std::strlen(family)) == 0) return true;
+    return false;
+}
+
+// Sends standard output to /dev/null for its lifetime (when it can).
+class QuietOutput {
+public:
+    QuietOutput() {
+        devNull_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (devNull_ >= 0) saved_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved_ >= 0 && ::dup2(devNull_, STDOUT_FILENO) < 0) {
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    ~QuietOutput() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDOUT_FILENO);
+            ::close(saved_);
+        }
+        if (devNull_ >= 0) ::close(devNull_);
+    }
+    QuietOutput(const QuietOutput&) = delete;
+    QuietOutput& operator=(const QuietOutput&) = delete;
+    bool active() const { return saved_ >= 0; }
+
+private:
+    int devNull_ = -1;
+    int saved_ = -1;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The running terminal.
+// ---------------------------------------------------------------------------------------
+struct TerminalConsole::Terminal {
+    SCREEN* screen = nullptr;
+    int colours = 0;
+    std::optional<ColourPairs> pairs;
+    std::optional<ScreenGrid> shown;  // what stdscr holds; nothing: draw every row
+    bool tooSmall = false;
+    std::string cursorStyle;          // Ss with its parameter, or empty when unknown
+    std::optional<int> cursorStyleSent;
+    std::optional<int> visibilitySent;
+
+    explicit Terminal(const std::optional<ScreenGrid>& adopted) {
+        SignalRestore& sr = signalRestore();
+        auto inherited = decodeModes(std::getenv(ShellModesVariable));
+        if (inherited && isatty(STDIN_FILENO)) {
+            // The terminal is still in the previous program's mode: the shell's modes
+            // become current for a moment, so that curses records them as the shell's.
+            ::tcsetattr(STDIN_FILENO, TCSANOW, &*inherited);
+        }
+        sr.haveShellModes = ::tcgetattr(STDIN_FILENO, &sr.shellModes) == 0;
+
+        useUtf8Locale();
+        recordSignalDispositions();
+        screen = newterm(nullptr, stdout, stdin);
+        if (screen == nullptr) {
+            const char* term = std::getenv("TERM");
+            throw std::runtime_error(std::string("cannot use the terminal (TERM=") +
+                                     (term ? term : "") + ")");
+        }
+        set_term(screen);
+        raw();
+        noecho();
+        nonl();
+        intrflush(stdscr, FALSE);
+        set_escdelay(EscDelayMs);
+        for (const auto& extra : extraKeySequences()) {
+            std::string seq(extra.sequence);
+            if (key_defined(seq.c_str()) == 0) define_key(seq.c_str(), extra.keyCode);
+        }
+        std::string ss = terminfo::string("Ss");
+        if (!ss.empty()) cursorStyle = ss;
+        else if (knowsCursorStyle(std::getenv("TERM"))) cursorStyle = "\033[%p1%d q";
+        prepareReset();
+        if (adopted) {
+            adopt(*adopted);
+        } else {
+            keypad(stdscr, TRUE);
+            setUpColours();
+        }
+        installSignalHandlers();
+        sr.armed = 1;
+    }
+
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    ~Terminal() {
+        removeSignalHandlers();
+        if (screen == nullptr) return;
+        if (!cursorStyle.empty()) terminfo::send(terminfo::format(cursorStyle, 0));
+        curs_set(1);
+        endwin();
+        delscreen(screen);
+    }
+
+    void setUpColours() {
+        if (!has_colors()) return;
+        start_color();
+        use_default_colors();  // pair 0, outside the grid, keeps the terminal's own colours
+        if (COLORS < 8) return;
+        colours = COLORS;
+        pairs.emplace(COLOR_PAIRS, [](int pair, int fg, int bg) {
+            init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
+        });
+    }
+
+    // The bytes that give the terminal back from a signal handler: attributes off, cursor
+    // shown in its usual shape at the bottom left, keypad off, normal screen.
+    void prepareReset() {
+        std::string reset = terminfo::string("sgr0");
+        if (!cursorStyle.empty()) reset += terminfo::format(cursorStyle, 0);
+        reset += terminfo::string("cnorm");
+        std::string cup = terminfo::string("cup");
+        if (!cup.empty()) reset += terminfo::format(cup, std::max(LINES - 1, 0), 0);
+        reset += terminfo::string("rmkx");
+        reset += terminfo::string("rmcup");
+        reset += "\r\n";
+        SignalRestore& sr = signalRestore();
+        sr.resetLength = std::min(reset.size(), sr.reset.size());
+        std::memcpy(sr.reset.data(), reset.data(), sr.resetLength);
+    }
+
+    cchar_t cellChar(const Cell& cell) {
+        CellStyle style = cellStyle(cell.attr, colours);
+        attr_t attrs = A_NORMAL;
+        if (style.bold) attrs |= A_BOLD;
+        if (style.blink) attrs |= A_BLINK;
+        if (style.reverse) attrs |= A_REVERSE;
+        if (style.underline) attrs |= A_UNDERLINE;
+        int pair = 0;
+        if (pairs && style.fg >= 0) pair = pairs->pairFor(style.fg, style.bg).value_or(0);
+        wchar_t text[2] = {static_cast<wchar_t>(style.hidden ? U' ' : cp437::screenGlyph(cell.ch)), 0};
+        cchar_t cc{};
+        setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
+        return cc;
+    }
+
+    void drawRow(WINDOW* win, const ScreenGrid& grid, int row) {
+        std::array<cchar_t, ScreenColumns + 1> cells{};
+        for (int c = 1; c <= ScreenColumns; ++c)
+            cells[static_cast<size_t>(c - 1)] = cellChar(grid.at(row, c));
+        mvwadd_wchnstr(win, row - 1, 0, cells.data(), ScreenColumns);
+    }
+
+    // Tells curses that the physical screen already shows `grid`, without output. Every
+    // output of the start (enter the alternate screen, keypad mode, colours) and the first
+    // update (clear, paint the grid) goes to /dev/null: curses' picture of the screen is
+    // then exactly what it would have drawn itself, while the terminal, which shows that
+    // already, has received nothing. Curses believes the cursor at the top left and the
+    // attributes off; both are made true on the terminal by absolute sequences.
+    void adopt(const ScreenGrid& grid) {
+        bool quiet = false;
+        {
+            QuietOutput silence;
+            quiet = silence.active();
+            keypad(stdscr, TRUE);
+            setUpColours();
+            for (int r = 1; r <= ScreenRows; ++r) drawRow(stdscr, grid, r);
+            wmove(stdscr, 0, 0);
+            wnoutrefresh(stdscr);
+            doupdate();
+        }
+        shown = grid;
+        if (quiet) terminfo::send(terminfo::string("sgr0") + terminfo::format(terminfo::string("cup"), 0, 0));
+    }
+
+    bool fits() const {
+        int rows = 0, cols = 0;
+        getmaxyx(stdscr, rows, cols);
+        return rows >= ScreenRows && cols >= ScreenColumns;
+    }
+
+    void showEnlargeRequest() {
+        int rows = 0, cols = 0;
+        getmaxyx(stdscr, rows, cols);
+        werase(stdscr);
+        const std::array<std::string, 3> request = {
+            "The window is too small.",
+            "Please enlarge it to at least 80 x 25.",
+            "(now " + std::to_string(cols) + " x " + std::to_string(rows) + ")",
+        };
+        int top = std::max(0, (rows - static_cast<int>(request.size())) / 2);
+        for (size_t i = 0; i < request.size(); ++i) {
+            int y = top + static_cast<int>(i);
+            if (y >= rows) break;
+            std::string text = request[i].substr(0, static_cast<size_t>(std::max(cols, 0)));
+            int x = std::max(0, (cols - static_cast<int>(text.size())) / 2);
+            mvwaddnstr(stdscr, y, x, text.c_str(), static_cast<int>(text.size()));
+        }
+        setVisibility(0);
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
+
+    void setVisibility(int visibility) {
+        if (visibilitySent == visibility) return;
+        curs_set(visibility);
+        visibilitySent = visibility;
+    }
+
+    void setCursor(const Console& con) {
+        if (!con.cursorVisible()) {
+            setVisibility(0);
+            return;
+        }
+        int style = 0;  // the terminal's own cursor
+        if (con.cursorShape() == CursorShape::Insert) style = 4;     // steady underline
+        if (con.cursorShape() == CursorShape::Overwrite) style = 2;  // steady block
+        if (!cursorStyle.empty()) {
+            if (cursorStyleSent != style) {
+                terminfo::send(terminfo::format(cursorStyle, style));
+                cursorStyleSent = style;
+            }
+            setVisibility(1);
+        } else {
+            setVisibility(con.cursorShape() == CursorShape::Overwrite ? 2 : 1);
+        }
+        wmove(stdscr, con.cursorRow() - 1, con.cursorCol() - 1);
+    }
+
+    void draw(const Console& con) {
+        if (!fits()) {
+            tooSmall = true;
+            shown.reset();
+            showEnlargeRequest();
+            return;
+        }
+        if (tooSmall) {
+            tooSmall = false;
+            werase(stdscr);
+            shown.reset();
+        }
+        const ScreenGrid& grid = con.grid();
+        for (int r = 1; r <= ScreenRows; ++r)
+            if (!shown || grid.rowText(r) != shown->rowText(r) ||
+                grid.rowAttributes(r) != shown->rowAttributes(r))
+                drawRow(stdscr, grid, r);
+        shown = grid;
+        setCursor(con);
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
+
+    // After a resize: curses has resized its windows; repaint everything.
+    void resized() {
+        shown.reset();
+        clearok(curscr, TRUE);
+        prepareReset();
+    }
+};
+
+TerminalConsole::TerminalConsole(TerminalOptions options) : options_(options) {}
+
+TerminalConsole::~TerminalConsole() {
+    if (handedOver_) {
+        // The next program owns the terminal now; leave it exactly as it is.
+        signalRestore().armed = 0;
+        if (terminal_) terminal_->screen = nullptr;
+        return;
+    }
+    try {
+        // A program that inherited the terminal from the previous one must give it back
+        // even when it never drew anything.
+        if (!terminal_ && (adopted_ || std::getenv(ShellModesVariable) != nullptr)) terminal();
+    } catch (const std::exception&) {
+    }
+    terminal_.reset();
+}
+
+TerminalConsole::Terminal& TerminalConsole::terminal() {
+    if (!terminal_) {
+        terminal_ = std::make_unique<Terminal>(adopted_);
+        adopted_.reset();
+    }
+    return *terminal_;
+}
+
+void TerminalConsole::adoptScreen(const ScreenGrid& shown) {
+    grid() = shown;
+    if (!terminal_) adopted_ = shown;
+}
+
+void TerminalConsole::prepareHandOver() {
+    if (!terminal_) return;  // never set up: the terminal is as this program found it
+    Terminal& t = terminal();
+    t.draw(*this);
+    std::fflush(stdout);
+    SignalRestore& sr = signalRestore();
+    if (sr.haveShellModes) setenv(ShellModesVariable, encodeModes(sr.shellModes).c_str(), 1);
+    handedOver_ = true;
+}
+
+void TerminalConsole::cancelHandOver() { handedOver_ = false; }
+
+void TerminalConsole::refresh() {
+    terminal().draw(*this);
+    lastRefresh_ = Clock::now();
+}
+
+void TerminalConsole::tone(int hz, double ticks) {
+    if (!options_.sound) return;
+    refresh();  // what is drawn so far shows while the tone sounds
+    auto now = Clock::now();
+    if (hz >= 37 && now - lastBell_ >= BellInterval) {
+        beep();
+        lastBell_ = now;
+    }
+    double ms = ticks * MillisecondsPerTick;
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(ms, LongestToneMs)));
+}
+
+Key TerminalConsole::readKey() {
+    while (true)
+        if (auto key = nextKey(std::nullopt)) return *key;
+}
+
+std::optional<Key> TerminalConsole::readKeyFor(std::optional<std::chrono::milliseconds> timeout) {
+    if (!timeout) return readKey();
+    if (timeout->count() <= 0 && Clock::now() - lastRefresh_ >= PollRefreshInterval) {
+        // A loop that only polls still shows its progress.
+        refresh();
+    }
+    return nextKey(Clock::now() + *timeout);
+}
+
+// Reads until a key of the suite arrives or the deadline passes. Resizes redraw; keys
+// that decode to nothing, and every key while the window is too small, are dropped.
+std::optional<Key> TerminalConsole::nextKey(std::optional<Clock::time_point> deadline) {
+    Terminal& t = terminal();
+    int failures = 0;
+    while (true) {
+        int wait = -1;
+        if (deadline) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            wait = static_cast<int>(std::max<long long>(0, left.count()));
+        }
+        wtimeout(stdscr, wait);
+        wint_t ch = 0;
+        int rc = wget_wch(stdscr, &ch);
+        if (rc == ERR) {
+            if (deadline && Clock::now() >= *deadline) return std::nullopt;
+            if (!deadline && ++failures > 100) {
+                // The keyboard is gone (end of input with no hang-up signal): end as a
+                // hang-up would.
+                restoreFromSignal();
+                std::signal(SIGHUP, SIG_DFL);
+                std::raise(SIGHUP);
+                std::_Exit(129);
+            }
+            continue;
+        }
+        failures = 0;
+        if (rc == KEY_CODE_YES && ch == KEY_RESIZE) {
+            t.resized();
+            t.draw(*this);
+            continue;
+        }
+        if (t.tooSmall) continue;
+        auto key = decodeTerminalKey(rc == KEY_CODE_YES ? TerminalInput::KeyCode : TerminalInput::Character,
+                                     static_cast<std::uint32_t>(ch));
+        if (key) return key;
+        if (deadline && Clock::now() >= *deadline) return std::nullopt;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,59 @@
+// A random-access file of fixed-length records numbered from 1, over the file-system seam.
+// Record n lies at byte (n - 1) x length; the record count is the file length divided by
+// the record length, rounded down, so a partial record at the end is not a record (the
+// next append writes over it). Every read and write goes through the one open file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace kv {
+
+// The name a file has on disk: a name whose last component ends in "." has no extension,
+// as on the original file system ("kvdfinv." is the file "kvdfinv").
+std::string nameOnDisk(const std::string& path);
+
+enum class RecordAccess {
+    ReadWrite,  // an existing file, or one created empty
+    ReadOnly,   // the file must exist (RunError 53 otherwise); writes are refused
+};
+
+class RecordFile {
+public:
+    // Opens `path` (found without regard to case) with records of `recordLength` bytes.
+    // Raises RunError with the file system's failure code when it cannot be opened.
+    RecordFile(FileSystem& files, const std::string& path, int recordLength,
+               RecordAccess access = RecordAccess::ReadWrite);
+
+    int recordLength() const { return length_; }
+    const std::string& path() const { return path_; }
+    std::uint64_t sizeInBytes() const { return file_->size(); }
+    int count() const;
+    // True when the file's length is not a whole number of records.
+    bool hasPartialRecord() const;
+    bool contains(int recordNumber) const { return recordNumber >= 1 && recordNumber <= count(); }
+
+    // Record n, 1 <= n <= count, whole. Another number is a program fault: RunError 63.
+    std::string read(int recordNumber) const;
+    // Writes a whole record (exactly one record long) at n, 1 <= n <= count + 1; n = count + 1
+    // appends. Raises RunError 63 for another number and the file system's code on failure.
+    void write(int recordNumber, std::string_view record);
+    // Writes the record as record count + 1 and returns its number.
+    int append(std::string_view record);
+    // Makes what was written durable.
+    void sync() { file_->sync(); }
+
+private:
+    void checkNumber(int recordNumber, int highest) const;
+
+    std::unique_ptr<File> file_;
+    std::string path_;
+    int length_;
+    bool readOnly_;
+};
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+// A record file read and written as records of one typed view: ViewFile<SalesItem> reads
+// SalesItem records and writes them back whole. The open helpers name the file as the
+// programs do: per-store files DataPath + base name + "." + StoreSuffix, the staging file
+// DataPath + "KVDITEM.$$$".
+#pragma once
+
+#include <string>
+
+#include "common/context.h"
+#include "store/record_file.h"
+
+namespace kv {
+
+template <class View>
+class ViewFile {
+public:
+    ViewFile(FileSystem& files, const std::string& path, RecordAccess access = RecordAccess::ReadWrite)
+        : file_(files, path, View::layout().recordLength(), access) {}
+
+    int count() const { return file_.count(); }
+    bool contains(int recordNumber) const { return file_.contains(recordNumber); }
+    // Record n, 1 <= n <= count (RunError 63 otherwise).
+    View read(int recordNumber) const { return View(file_.read(recordNumber)); }
+    // Writes the whole record at n, 1 <= n <= count + 1.
+    void write(int recordNumber, const View& record) { file_.write(recordNumber, record.bytes()); }
+    // Writes the record as count + 1; returns its number.
+    int append(const View& record) { return file_.append(record.bytes()); }
+    RecordFile& file() { return file_; }
+    const RecordFile& file() const { return file_; }
+
+private:
+    RecordFile file_;
+};
+
+// The path of a view's file for the context's data folder and store.
+template <class View>
+std::string storePath(const Context& ctx) {
+    if constexpr (View::PerStore) {
+        return ctx.storeFile(std::string(View::BaseName));
+    } else {
+        return ctx.dataFile(std::string(View::BaseName));
+    }
+}
+
+// Opens a view's file in the context's data folder (a missing file is created empty).
+template <class View>
+ViewFile<View> openStoreFile(Context& ctx, RecordAccess access = RecordAccess::ReadWrite) {
+    return ViewFile<View>(ctx.files, storePath<View>(ctx), access);
+}
+
+}  // namespace kv

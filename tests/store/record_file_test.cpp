@@ -1,0 +1,164 @@
+#include "store/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include "common/context.h"
+#include "platform/run_error.h"
+#include "store/sales_item.h"
+#include "store/staged_item.h"
+#include "store/view_file.h"
+#include "support/faulty_file_system.h"
+#include "support/harness.h"
+#include "support/temp_dir.h"
+
+namespace kv {
+namespace {
+
+using kv::testing::TempDir;
+
+int failureOf(auto action) {
+    try {
+        action();
+    } catch (const RunError& e) {
+        return e.code();
+    }
+    return 0;
+}
+
+std::string record(char fill, int length = 10) { return std::string(static_cast<std::size_t>(length), fill); }
+
+TEST(RecordFile, AMissingFileIsCreatedEmpty) {
+    TempDir dir;
+    PosixFileSystem files;
+    RecordFile f(files, dir.file("KVDITEM.1"), 200);
+    EXPECT_EQ(f.count(), 0);
+    EXPECT_TRUE(dir.exists("KVDITEM.1"));
+    EXPECT_EQ(dir.read("KVDITEM.1"), "");
+}
+
+TEST(RecordFile, RecordsByNumberAndAppend) {
+    TempDir dir;
+    PosixFileSystem files;
+    RecordFile f(files, dir.file("data"), 10);
+    EXPECT_EQ(f.append(record('a')), 1);
+    EXPECT_EQ(f.append(record('b')), 2);
+    f.write(3, record('c'));  // count + 1 appends
+    f.write(2, record('B'));
+    EXPECT_EQ(f.count(), 3);
+    EXPECT_EQ(f.read(2), record('B'));
+    EXPECT_EQ(dir.read("data"), record('a') + record('B') + record('c'));
+    for (int n : {0, -1, 4}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(failureOf([&] { f.read(n); }), failure::BadRecordNumber);
+    }
+    EXPECT_EQ(failureOf([&] { f.write(5, record('x')); }), failure::BadRecordNumber);
+    EXPECT_EQ(failureOf([&] { f.write(0, record('x')); }), failure::BadRecordNumber);
+    EXPECT_EQ(failureOf([&] { f.write(1, record('x', 9)); }), failure::IllegalFunctionCall);
+    EXPECT_EQ(dir.read("data"), record('a') + record('B') + record('c'));
+}
+
+TEST(RecordFile, APartialTrailingRecordIsNotARecordAndAppendWritesOverIt) {
+    TempDir dir;
+    dir.write("data", record('a') + record('b') + "xyz");
+    PosixFileSystem files;
+    RecordFile f(files, dir.file("data"), 10);
+    EXPECT_EQ(f.count(), 2);
+    EXPECT_TRUE(f.hasPartialRecord());
+    EXPECT_EQ(failureOf([&] { f.read(3); }), failure::BadRecordNumber);
+    EXPECT_EQ(f.append(record('c')), 3);
+    EXPECT_EQ(dir.read("data"), record('a') + record('b') + record('c'));
+    EXPECT_FALSE(f.hasPartialRecord());
+}
+
+TEST(RecordFile, NamesIgnoreCaseAndATrailingDotMeansNoExtension) {
+    TempDir dir;
+    dir.write("kvditem.1", record('a', 200));
+    dir.write("kvdfinv", record('d', 50));
+    PosixFileSystem files;
+    EXPECT_EQ(RecordFile(files, dir.file("KVDITEM.1"), 200).count(), 1);
+    EXPECT_EQ(RecordFile(files, dir.file("KVDFINV."), 50).count(), 1);
+    EXPECT_EQ(nameOnDisk("/data/kvdfinv."), "/data/kvdfinv");
+    EXPECT_EQ(nameOnDisk("/data/KVDDFINA.1"), "/data/KVDDFINA.1");
+    EXPECT_EQ(nameOnDisk("/data/."), "/data/.");
+    EXPECT_FALSE(dir.exists("KVDITEM.1"));  // the existing file was opened, no new one made
+}
+
+TEST(RecordFile, TheStagingFileHasOneNameWhateverItsSpelling) {
+    TempDir dir;
+    PosixFileSystem files;
+    {
+        ViewFile<StagedItem> staging(files, dir.file("KVDitem.$$$"));
+        staging.append(StagedItem());
+    }
+    for (const char* spelling : {"kvditem.$$$", "KVDITEM.$$$"}) {
+        SCOPED_TRACE(spelling);
+        EXPECT_EQ(ViewFile<StagedItem>(files, dir.file(spelling)).count(), 1);
+    }
+}
+
+TEST(RecordFile, ReadOnlyNeedsTheFileAndRefusesWrites) {
+    TempDir dir;
+    PosixFileSystem files;
+    EXPECT_EQ(failureOf([&] { RecordFile(files, dir.file("none"), 10, RecordAccess::ReadOnly); }),
+              failure::FileNotFound);
+    EXPECT_FALSE(dir.exists("none"));
+    dir.write("data", record('a'));
+    RecordFile f(files, dir.file("data"), 10, RecordAccess::ReadOnly);
+    EXPECT_EQ(f.read(1), record('a'));
+    EXPECT_EQ(failureOf([&] { f.write(1, record('b')); }), failure::PermissionDenied);
+}
+
+TEST(RecordFile, StoreFilesAreNamedForTheContextsStore) {
+    kv::testing::Harness h;
+    auto items = openStoreFile<SalesItem>(h.ctx);
+    items.append(SalesItem());
+    EXPECT_TRUE(h.dir.exists("KVDITEM.1"));
+    auto staging = openStoreFile<StagedItem>(h.ctx);
+    staging.append(StagedItem());
+    EXPECT_TRUE(h.dir.exists("KVDITEM.$$$"));
+    h.ctx.state.StoreSuffix = "";
+    openStoreFile<SalesItem>(h.ctx).append(SalesItem());
+    EXPECT_EQ(h.dir.read("KVDITEM").size(), 200u);
+}
+
+// The faults of a failing disk: whatever fails, the records already in the file stay as
+// they were and the failure is reported with its code.
+TEST(RecordFileFaults, ARefusedWriteChangesNothing) {
+    TempDir dir;
+    kv::testing::FaultyFileSystem files;
+    RecordFile f(files, dir.file("data"), 10);
+    f.append(record('a'));
+    files.refuseWrite(files.writes() + 1, failure::PermissionDenied);
+    EXPECT_EQ(failureOf([&] { f.write(1, record('b')); }), failure::PermissionDenied);
+    EXPECT_EQ(failureOf([&] { f.append(record('b')); }), 0);  // the next write goes ahead
+    EXPECT_EQ(dir.read("data"), record('a') + record('b'));
+}
+
+TEST(RecordFileFaults, AFullDiskLeavesATornRecordThatIsNotCounted) {
+    TempDir dir;
+    kv::testing::FaultyFileSystem files;
+    RecordFile f(files, dir.file("data"), 10);
+    f.append(record('a'));
+    files.diskFullAfter(4);
+    EXPECT_EQ(failureOf([&] { f.append(record('b')); }), failure::DiskFull);
+    EXPECT_EQ(f.count(), 1);
+    EXPECT_EQ(f.read(1), record('a'));
+    files.heal();
+    EXPECT_EQ(f.append(record('c')), 2);
+    EXPECT_EQ(dir.read("data"), record('a') + record('c'));
+}
+
+TEST(RecordFileFaults, AFileCutShortUnderTheProgramIsNeverReadPastItsEnd) {
+    TempDir dir;
+    kv::testing::FaultyFileSystem files;
+    RecordFile f(files, dir.file("data"), 10);
+    for (char c : {'a', 'b', 'c'}) f.append(record(c));
+    files.truncateBeforeWrite(files.writes() + 1, 15);
+    f.write(1, record('A'));
+    EXPECT_EQ(f.count(), 1);
+    EXPECT_EQ(failureOf([&] { f.read(2); }), failure::BadRecordNumber);
+    EXPECT_EQ(f.read(1), record('A'));
+}
+
+}  // namespace
+}  // namespace kv
