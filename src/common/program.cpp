@@ -7,9 +7,11 @@ namespace kv {
 
 std::optional<std::string> runProgram(Context& ctx, Program& program) {
     ctx.identity = program.identity();
-    ctx.state.ProgramVersion = ctx.identity.version;
-    if (ctx.state.RunRequest == "99") return std::string("KV0VP");
-    if (ctx.state.MenuMarker != 2) return std::nullopt;
+    if (program.runsStartUpSequence()) {
+        ctx.state.ProgramVersion = ctx.identity.version;
+        if (ctx.state.RunRequest == "99") return std::string("KV0VP");
+        if (ctx.state.MenuMarker != 2) return std::nullopt;
+    }
     try {
         try {
             program.run(ctx);

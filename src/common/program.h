@@ -19,10 +19,13 @@ public:
     // The program's own work, after the start-up sequence. It ends by starting the next
     // program (Context::startProgram) or by returning (which ends the program too).
     virtual void run(Context& ctx) = 0;
+    // Whether the start-up sequence runs before `run`. The version poll program, which
+    // reads what that sequence leaves in the block, does without it.
+    virtual bool runsStartUpSequence() const { return true; }
 };
 
-// Runs `program` in `ctx`: start-up sequence, its work, the error handler on a run-time
-// failure. Returns the program to start next, or nothing when the program just ends.
+// Runs `program` in `ctx`: start-up sequence (unless the program does without it), its
+// work, the error handler on a run-time failure. Returns the program to start next, or nothing when the program just ends.
 std::optional<std::string> runProgram(Context& ctx, Program& program);
 
 // `EXIT`: the blinking "-WAIT-" box on row 25, then start of `KV0000`. Never returns.

@@ -63,12 +63,6 @@ const std::vector<FieldAccess>& fields() {
 #undef KV_NUMBER
 #undef KV_JOB
 
-const FieldAccess* findField(std::string_view name) {
-    for (const auto& f : fields())
-        if (f.name == name) return &f;
-    return nullptr;
-}
-
 std::string escape(std::string_view v) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
@@ -145,6 +139,7 @@ std::optional<SharedState> decodeSharedState(std::string_view text) {
     if (text.substr(0, Header.size()) != Header) return std::nullopt;
     SharedState state;
     std::string lastKnown;
+    std::size_t next = 0;
     size_t pos = text.find('\n');
     if (pos == std::string_view::npos) return std::nullopt;
     ++pos;
@@ -164,10 +159,13 @@ std::optional<SharedState> decodeSharedState(std::string_view text) {
             state.otherSlots.push_back({lastKnown, *slotName, *value});
             continue;
         }
-        const FieldAccess* f = findField(name);
-        if (!f || !f->set(state, *value)) return std::nullopt;
+        // Every known field comes once, in block order: a block cut short at a line end,
+        // or with a line repeated, is damaged too.
+        if (next >= fields().size() || fields()[next].name != name) return std::nullopt;
+        if (!fields()[next++].set(state, *value)) return std::nullopt;
         lastKnown = std::string(name);
     }
+    if (next != fields().size()) return std::nullopt;
     return state;
 }
 

@@ -61,8 +61,8 @@ struct SharedState {
 // Text form of the block: a header line, then one "name=value" line per slot in block
 // order; bytes outside printable ASCII, "\" and "=" in values are written as "\xHH".
 std::string encodeSharedState(const SharedState& state);
-// Reads the text form. A damaged or foreign text gives nothing: the caller treats it as
-// an empty block.
+// Reads the text form. A damaged or foreign text (every known field must be there once,
+// in block order) gives nothing: the caller treats it as an empty block.
 std::optional<SharedState> decodeSharedState(std::string_view text);
 
 }  // namespace kv

@@ -18,11 +18,21 @@ public:
     virtual DateTime now() const = 0;
 };
 
-// The system clock, or a pinned moment when one is given (training, tests of
-// date-dependent work): the pinned date and time then stand still.
+// The system clock.
 class SystemClock : public Clock {
 public:
     DateTime now() const override;
+};
+
+// A clock pinned to one moment (training, tests of date-dependent work): the pinned date
+// and time stand still.
+class PinnedClock : public Clock {
+public:
+    explicit PinnedClock(DateTime moment) : moment_(moment) {}
+    DateTime now() const override { return moment_; }
+
+private:
+    DateTime moment_;
 };
 
 }  // namespace kv

@@ -176,6 +176,13 @@ std::optional<termios> decodeModes(const char* text) {
     return modes;
 }
 
+// The shell's modes when the previous program of the suite left the terminal in program
+// mode (handed over), else nothing.
+std::optional<termios> inheritedShellModes() {
+    if (!isatty(STDIN_FILENO)) return std::nullopt;
+    return decodeModes(std::getenv(ShellModesVariable));
+}
+
 // The terminal handles wide characters only in a UTF-8 character type locale; only the
 // character type is set, so that number formatting stays as the suite expects.
 void useUtf8Locale() {
@@ -239,8 +246,7 @@ struct TerminalConsole::Terminal {
 
     explicit Terminal(const std::optional<ScreenGrid>& adopted) {
         SignalRestore& sr = signalRestore();
-        auto inherited = decodeModes(std::getenv(ShellModesVariable));
-        if (inherited && isatty(STDIN_FILENO)) {
+        if (auto inherited = inheritedShellModes()) {
             // The terminal is still in the previous program's mode: the shell's modes
             // become current for a moment, so that curses records them as the shell's.
             ::tcsetattr(STDIN_FILENO, TCSANOW, &*inherited);
@@ -314,8 +320,11 @@ struct TerminalConsole::Terminal {
         reset += terminfo::string("rmcup");
         reset += "\r\n";
         SignalRestore& sr = signalRestore();
+        std::sig_atomic_t wasArmed = sr.armed;
+        sr.armed = 0;  // a signal now must not see half a string
         sr.resetLength = std::min(reset.size(), sr.reset.size());
         std::memcpy(sr.reset.data(), reset.data(), sr.resetLength);
+        sr.armed = wasArmed;
     }
 
     cchar_t cellChar(const Cell& cell) {
@@ -331,6 +340,12 @@ struct TerminalConsole::Terminal {
         cchar_t cc{};
         setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
         return cc;
+    }
+
+    static bool sameRow(const ScreenGrid& a, const ScreenGrid& b, int row) {
+        for (int c = 1; c <= ScreenColumns; ++c)
+            if (a.at(row, c) != b.at(row, c)) return false;
+        return true;
     }
 
     void drawRow(WINDOW* win, const ScreenGrid& grid, int row) {
@@ -430,9 +445,7 @@ struct TerminalConsole::Terminal {
         }
         const ScreenGrid& grid = con.grid();
         for (int r = 1; r <= ScreenRows; ++r)
-            if (!shown || grid.rowText(r) != shown->rowText(r) ||
-                grid.rowAttributes(r) != shown->rowAttributes(r))
-                drawRow(stdscr, grid, r);
+            if (!shown || !sameRow(grid, *shown, r)) drawRow(stdscr, grid, r);
         shown = grid;
         setCursor(con);
         wnoutrefresh(stdscr);
@@ -459,7 +472,7 @@ TerminalConsole::~TerminalConsole() {
     try {
         // A program that inherited the terminal from the previous one must give it back
         // even when it never drew anything.
-        if (!terminal_ && (adopted_ || std::getenv(ShellModesVariable) != nullptr)) terminal();
+        if (!terminal_ && inheritedShellModes()) terminal();
     } catch (const std::exception&) {
     }
     terminal_.reset();
@@ -475,11 +488,19 @@ TerminalConsole::Terminal& TerminalConsole::terminal() {
 
 void TerminalConsole::adoptScreen(const ScreenGrid& shown) {
     grid() = shown;
-    if (!terminal_) adopted_ = shown;
+    // Only a terminal that the previous program handed over shows its grid; otherwise
+    // the first refresh draws the whole screen.
+    if (!terminal_ && inheritedShellModes()) adopted_ = shown;
 }
 
 void TerminalConsole::prepareHandOver() {
-    if (!terminal_) return;  // never set up: the terminal is as this program found it
+    if (!terminal_) {
+        // Never set up: the terminal is as this program found it. In the shell's mode the
+        // next program draws the whole screen anyway; handed over, it shows the grid the
+        // previous program left, which is all right unless this program has changed it.
+        if (!inheritedShellModes()) return;
+        if (adopted_ && grid() == *adopted_) return;
+    }
     Terminal& t = terminal();
     t.draw(*this);
     std::fflush(stdout);

@@ -1,7 +1,8 @@
 // A hand check of the terminal console: all 256 characters in a 16 x 16 block in a few
 // colours, a framed box, and the name of every key pressed on row 24. F10 ends it; F9
 // hands the screen over to a fresh run of itself, which starts from the screen as shown
-// ("--adopt FILE" names the saved screen).
+// ("--adopt FILE" names the saved screen); F7 hands over to a run that ends at once
+// ("--adopt FILE --quit"), which must still give the terminal back.
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,7 +43,7 @@ void drawScreen(kv::Console& con) {
 
 // Saves the screen and replaces this process by a new run that adopts it. Returns only
 // when that fails.
-void handOver(kv::TerminalConsole& con) {
+void handOver(kv::TerminalConsole& con, bool quit) {
     char path[] = "/tmp/kvtermcheck-XXXXXX";
     int fd = mkstemp(path);
     if (fd < 0) return;
@@ -56,7 +57,8 @@ void handOver(kv::TerminalConsole& con) {
         if (n > 0) {
             self[n] = 0;
             char adopt[] = "--adopt";
-            char* args[] = {self, adopt, path, nullptr};
+            char quitFlag[] = "--quit";
+            char* args[] = {self, adopt, path, quit ? quitFlag : nullptr, nullptr};
             execv(self, args);
         }
         con.cancelHandOver();
@@ -78,7 +80,8 @@ bool adoptSaved(kv::TerminalConsole& con, const char* path) {
 
 int main(int argc, char** argv) {
     kv::TerminalConsole con;
-    if (argc == 3 && std::string_view(argv[1]) == "--adopt" && adoptSaved(con, argv[2])) {
+    if (argc >= 3 && std::string_view(argv[1]) == "--adopt" && adoptSaved(con, argv[2])) {
+        if (argc == 4 && std::string_view(argv[3]) == "--quit") return 0;
         int generation = con.grid().at(25, 78).ch == ' ' ? 1 : con.grid().at(25, 78).ch - '0' + 1;
         con.putText(25, 70, "Adopted " + std::to_string(generation % 10), kv::attributeOf(14, 1));
     } else {
@@ -89,7 +92,8 @@ int main(int argc, char** argv) {
         con.setCursorShape(con.insertMode() ? kv::CursorShape::Insert : kv::CursorShape::Overwrite);
         kv::Key key = con.waitKey();
         if (key == kv::keys::F(10)) break;
-        if (key == kv::keys::F(9)) handOver(con);
+        if (key == kv::keys::F(9)) handOver(con, false);
+        if (key == kv::keys::F(7)) handOver(con, true);
         if (key == kv::keys::Esc) con.showCursor(!con.cursorVisible());
         std::string text = key.name();
         con.putText(24, 7, std::string(30, ' '), kv::attributeOf(15, 1));

@@ -1,0 +1,84 @@
+#include "platform/process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <thread>
+
+namespace kv {
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v) return std::nullopt;
+    return std::string(v);
+}
+
+void setEnvironmentValue(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
+
+std::string runningProgramFolder() {
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    std::string path(buf, static_cast<std::size_t>(n));
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string currentFolder() {
+    char buf[PATH_MAX];
+    if (!::getcwd(buf, sizeof buf)) return {};
+    std::string path(buf);
+    if (path.back() != '/') path += '/';
+    return path;
+}
+
+bool isProgramFile(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+ChildOutcome runChildAndWait(const std::string& path, const char* name, const std::string& value,
+                             std::chrono::milliseconds limit) {
+    ChildOutcome outcome;
+    if (!isProgramFile(path)) return outcome;
+    pid_t pid = ::fork();
+    if (pid < 0) return outcome;
+    if (pid == 0) {
+        int nothing = ::open("/dev/null", O_RDWR);
+        if (nothing >= 0) {
+            ::dup2(nothing, 0);
+            ::dup2(nothing, 1);
+        }
+        ::setenv(name, value.c_str(), 1);
+        char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+        ::execv(path.c_str(), argv);
+        ::_exit(127);
+    }
+    outcome.started = true;
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        int status = 0;
+        pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            outcome.finished = true;
+            outcome.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (outcome.exitStatus == 127) outcome.started = false;
+            return outcome;
+        }
+        if (r < 0 && errno != EINTR) return outcome;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return outcome;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,39 @@
+// What a program of the suite needs to know about its own process: the environment, the
+// folder its binary lies in, and running another program as a child (the launcher's
+// version poll of every program).
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace kv {
+
+// The value of an environment variable; nothing when it is not set.
+std::optional<std::string> environmentValue(const char* name);
+// Sets an environment variable for this process and the programs it starts.
+void setEnvironmentValue(const char* name, const std::string& value);
+
+// The folder of the running binary (symbolic links followed), ending in "/"; "" when the
+// system cannot tell.
+std::string runningProgramFolder();
+
+// The current working folder, ending in "/"; "" when it cannot be told.
+std::string currentFolder();
+
+// True when `path` is a regular file this user may run.
+bool isProgramFile(const std::string& path);
+
+struct ChildOutcome {
+    bool started = false;   // the program could be run at all
+    bool finished = false;  // it ended within the time allowed (else it was stopped)
+    int exitStatus = -1;    // its exit status when it ended normally
+};
+
+// Runs `path` as a child with the environment variable `name` set to `value`, standard
+// input and output on /dev/null, and waits up to `limit` for it; a child still running
+// then is killed.
+ChildOutcome runChildAndWait(const std::string& path, const char* name, const std::string& value,
+                             std::chrono::milliseconds limit);
+
+}  // namespace kv

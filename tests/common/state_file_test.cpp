@@ -1,0 +1,94 @@
+#include "common/state_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/harness.h"
+#include "support/temp_dir.h"
+
+namespace kv {
+namespace {
+
+using testing::TempDir;
+
+int modeOf(const std::string& path) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return -1;
+    return int(st.st_mode & 0777);
+}
+
+SharedState sampleBlock() {
+    SharedState s = testing::menuState("/srv/data/");
+    s.RequestCode = 3;
+    s.JobParams[6] = "45000";
+    s.setSlot("Ahead", "\x01\xFF=\\", "");
+    s.setSlot("Behind", "x");
+    return s;
+}
+
+TEST(StateFile, BlockAndScreenMakeTheRoundTripPrivately) {
+    TempDir parent;
+    StateFile session = StateFile::createSession(parent.path());
+    EXPECT_EQ(modeOf(session.folder().substr(0, session.folder().size() - 1)), 0700);
+    EXPECT_EQ(session.folder().rfind(parent.path() + "kv-", 0), 0u);
+
+    ScreenGrid screen;
+    screen.at(3, 7) = Cell{0xC9, 0x1F};
+    session.save(sampleBlock(), &screen);
+    EXPECT_EQ(modeOf(session.blockPath()), 0600);
+    EXPECT_EQ(modeOf(session.screenPath()), 0600);
+    EXPECT_EQ(session.readBlock(), sampleBlock());
+    EXPECT_EQ(session.readScreen(), screen);
+
+    // A start without a screen leaves none behind for the next program.
+    session.save(sampleBlock(), nullptr);
+    EXPECT_FALSE(session.readScreen());
+    EXPECT_TRUE(session.readBlock());
+
+    session.endSession();
+    EXPECT_EQ(modeOf(session.folder()), -1);
+}
+
+TEST(StateFile, AMissingDamagedOrForeignBlockReadsAsNothing) {
+    TempDir dir;
+    StateFile file(dir.file("state"));
+    EXPECT_FALSE(file.readBlock());  // missing
+
+    std::string good = encodeSharedState(sampleBlock());
+    const std::string damaged[] = {
+        "",
+        "garbage",
+        good.substr(0, good.size() / 2),     // cut short
+        good.substr(0, good.size() - 1),     // last line without its end
+        "KV-SHARED-STATE 1\nMenuMarker=two\n",
+        "KV-SHARED-STATE 1\nNoSuchField=1\n",
+        "KV-SHARED-STATE 1\nStoreName=\\xZZ\n",
+    };
+    for (const auto& text : damaged) {
+        dir.write("state", text);
+        ::chmod(dir.file("state").c_str(), 0600);
+        EXPECT_FALSE(file.readBlock()) << text;
+    }
+    dir.write("state", good);
+    ::chmod(dir.file("state").c_str(), 0600);
+    EXPECT_TRUE(file.readBlock());
+    ::chmod(dir.file("state").c_str(), 0622);  // others may write it: not to be trusted
+    EXPECT_FALSE(file.readBlock());
+
+    dir.write("screen", std::string(3999, 'x'));
+    ::chmod(dir.file("screen").c_str(), 0600);
+    EXPECT_FALSE(file.readScreen());
+}
+
+TEST(StateFile, EndingASessionLeavesOtherFilesAlone) {
+    TempDir dir;
+    dir.write("state", "not ours to remove");
+    StateFile(dir.file("state")).endSession();  // not a "kv-" session folder
+    EXPECT_TRUE(dir.exists("state"));
+    dir.write("notes", "x");
+    StateFile(dir.file("notes")).endSession();
+    EXPECT_TRUE(dir.exists("notes"));
+}
+
+}  // namespace
+}  // namespace kv
