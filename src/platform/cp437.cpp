@@ -39,13 +39,13 @@ constexpr std::array<char32_t, 128> HighGlyphs = {
 };
 
 // Characters outside the table that the code page shows with one of its own glyphs.
-constexpr std::array<std::pair<char32_t, std::uint8_t>, 5> LookAlikes = {{
+constexpr std::pair<char32_t, std::uint8_t> LookAlikes[] = {
     {0x03B2, 225},  // Greek small beta: the sharp s glyph doubles as beta
     {0x03BC, 230},  // Greek small mu: the micro sign
     {0x2126, 234},  // ohm sign: capital omega
     {0x2211, 228},  // n-ary summation: capital sigma
     {0x2208, 238},  // element of: small epsilon
-}};
+};
 
 using ReverseTable = std::vector<std::pair<char32_t, std::uint8_t>>;
 

@@ -3,7 +3,6 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include <array>
 
 #include "platform/cp437.h"
 
@@ -16,8 +15,9 @@ struct KeyCodeEntry {
 };
 
 // Extended keys by curses key code. Shifted and keypad forms give the plain key, as the
-// PC keyboard's editing keys did without Num Lock.
-constexpr std::array<KeyCodeEntry, 30> ExtendedKeys = {{
+// PC keyboard's editing keys did without Num Lock; Find and Select are where VT220-style
+// keyboards have Home and End.
+constexpr KeyCodeEntry ExtendedKeys[] = {
     {KEY_UP, scan::Up},        {KEY_DOWN, scan::Down},     {KEY_LEFT, scan::Left},
     {KEY_RIGHT, scan::Right},  {KEY_HOME, scan::Home},     {KEY_END, scan::End},
     {KEY_PPAGE, scan::PgUp},   {KEY_NPAGE, scan::PgDn},    {KEY_IC, scan::Ins},
@@ -26,9 +26,9 @@ constexpr std::array<KeyCodeEntry, 30> ExtendedKeys = {{
     {KEY_SHOME, scan::Home},   {KEY_SEND, scan::End},      {KEY_SPREVIOUS, scan::PgUp},
     {KEY_SNEXT, scan::PgDn},   {KEY_SIC, scan::Ins},       {KEY_SDC, scan::Del},
     {KEY_A1, scan::Home},      {KEY_A3, scan::PgUp},       {KEY_C1, scan::End},
-    {KEY_C3, scan::PgDn},      {KEY_BEG, scan::Home},      {KEY_FIND, scan::Home},
-    {KEY_SELECT, scan::End},   {KEY_PREVIOUS, scan::PgUp}, {KEY_NEXT, scan::PgDn},
-}};
+    {KEY_C3, scan::PgDn},      {KEY_FIND, scan::Home},     {KEY_SELECT, scan::End},
+    {KEY_PREVIOUS, scan::PgUp}, {KEY_NEXT, scan::PgDn},
+};
 
 // F11 and F12 have scan codes of their own on the extended keyboard.
 constexpr std::uint8_t ScanF11 = 133;
@@ -56,7 +56,7 @@ std::optional<Key> decodeCharacter(std::uint32_t cp) {
     return Key::character(*byte);
 }
 
-constexpr std::array<ExtraKeySequence, 40> Sequences = {{
+constexpr ExtraKeySequence Sequences[] = {
     // Editing keys as VT220-style sequences (tmux and screen send Home and End this way).
     {"\033[1~", KEY_HOME},   {"\033[4~", KEY_END},     {"\033[7~", KEY_HOME},
     {"\033[8~", KEY_END},    {"\033[2~", KEY_IC},      {"\033[3~", KEY_DC},
@@ -75,7 +75,7 @@ constexpr std::array<ExtraKeySequence, 40> Sequences = {{
     {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)},  {"\033[[A", KEY_F(1)},
     {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},    {"\033[[D", KEY_F(4)},
     {"\033[[E", KEY_F(5)},
-}};
+};
 
 }  // namespace
 

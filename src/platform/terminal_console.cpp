@@ -45,8 +45,7 @@ constexpr const char* ShellModesVariable = "KV_TTY_SHELL_MODES";
 // ---------------------------------------------------------------------------------------
 struct SignalRestore {
     volatile std::sig_atomic_t armed = 0;
-    int fd = STDOUT_FILENO;
-    int inputFd = STDIN_FILENO;
+    int fd = STDOUT_FILENO;  // curses writes to, and sets the modes of, standard output
     std::array<char, 512> reset{};
     size_t resetLength = 0;
     termios shellModes{};
@@ -80,7 +79,7 @@ void restoreFromSignal() {
             break;
         }
     }
-    if (s.haveShellModes) ::tcsetattr(s.inputFd, TCSANOW, &s.shellModes);
+    if (s.haveShellModes) ::tcsetattr(s.fd, TCSANOW, &s.shellModes);
 }
 
 extern "C" void onEndingSignal(int sig) {
@@ -179,7 +178,7 @@ std::optional<termios> decodeModes(const char* text) {
 // The shell's modes when the previous program of the suite left the terminal in program
 // mode (handed over), else nothing.
 std::optional<termios> inheritedShellModes() {
-    if (!isatty(STDIN_FILENO)) return std::nullopt;
+    if (!isatty(STDOUT_FILENO)) return std::nullopt;
     return decodeModes(std::getenv(ShellModesVariable));
 }
 
@@ -249,9 +248,9 @@ struct TerminalConsole::Terminal {
         if (auto inherited = inheritedShellModes()) {
             // The terminal is still in the previous program's mode: the shell's modes
             // become current for a moment, so that curses records them as the shell's.
-            ::tcsetattr(STDIN_FILENO, TCSANOW, &*inherited);
+            ::tcsetattr(STDOUT_FILENO, TCSANOW, &*inherited);
         }
-        sr.haveShellModes = ::tcgetattr(STDIN_FILENO, &sr.shellModes) == 0;
+        sr.haveShellModes = ::tcgetattr(STDOUT_FILENO, &sr.shellModes) == 0;
 
         useUtf8Locale();
         recordSignalDispositions();

@@ -2,7 +2,9 @@
 // colours, a framed box, and the name of every key pressed on row 24. F10 ends it; F9
 // hands the screen over to a fresh run of itself, which starts from the screen as shown
 // ("--adopt FILE" names the saved screen); F7 hands over to a run that ends at once
-// ("--adopt FILE --quit"), which must still give the terminal back.
+// ("--adopt FILE --quit"), which must still give the terminal back. "b" sounds a burst of
+// ten tones at once (one bell gets through), "B" the data-entry error sequence; with
+// "--quiet" first the console makes no sound.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/terminal_console.h"
 
@@ -36,14 +39,31 @@ void drawScreen(kv::Console& con) {
     con.putText(14, 52, "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB", kv::attributeOf(14, 1));
     con.putText(15, 52, "\xBA  Box   \xBA", kv::attributeOf(14, 1));
     con.putText(16, 52, "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC", kv::attributeOf(14, 1));
-    con.putText(22, 1, "Insert toggles the cursor shape (Ins); Esc hides/shows the cursor.",
+    con.putText(22, 1, "Ins: cursor shape  Esc: cursor on/off  b/B: bell  F9: hand over  F10: end",
                 kv::attributeOf(7, 1));
     con.putText(24, 1, "Key: ", kv::attributeOf(15, 1));
 }
 
+struct Options {
+    bool quiet = false;
+    const char* adopt = nullptr;  // the saved screen to start from
+    bool quit = false;
+};
+
+Options parseArguments(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--quiet") o.quiet = true;
+        if (arg == "--quit") o.quit = true;
+        if (arg == "--adopt" && i + 1 < argc) o.adopt = argv[++i];
+    }
+    return o;
+}
+
 // Saves the screen and replaces this process by a new run that adopts it. Returns only
 // when that fails.
-void handOver(kv::TerminalConsole& con, bool quit) {
+void handOver(kv::TerminalConsole& con, const Options& options, bool quit) {
     char path[] = "/tmp/kvtermcheck-XXXXXX";
     int fd = mkstemp(path);
     if (fd < 0) return;
@@ -56,10 +76,12 @@ void handOver(kv::TerminalConsole& con, bool quit) {
         ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
         if (n > 0) {
             self[n] = 0;
-            char adopt[] = "--adopt";
-            char quitFlag[] = "--quit";
-            char* args[] = {self, adopt, path, quit ? quitFlag : nullptr, nullptr};
-            execv(self, args);
+            std::string adopt = "--adopt", quitFlag = "--quit", quietFlag = "--quiet";
+            std::vector<char*> args = {self, adopt.data(), path};
+            if (options.quiet) args.push_back(quietFlag.data());
+            if (quit) args.push_back(quitFlag.data());
+            args.push_back(nullptr);
+            execv(self, args.data());
         }
         con.cancelHandOver();
     }
@@ -78,10 +100,23 @@ bool adoptSaved(kv::TerminalConsole& con, const char* path) {
 
 }  // namespace
 
+void sound(kv::Console& con, kv::Key key) {
+    if (key == kv::Key::character('b'))
+        for (int i = 0; i < 10; ++i) con.tone(800, 0);
+    if (key == kv::Key::character('B')) {
+        con.tone(500, 1);
+        for (int i = 0; i < 3; ++i) {
+            con.tone(700, 1);
+            con.tone(900, 1);
+        }
+    }
+}
+
 int main(int argc, char** argv) {
-    kv::TerminalConsole con;
-    if (argc >= 3 && std::string_view(argv[1]) == "--adopt" && adoptSaved(con, argv[2])) {
-        if (argc == 4 && std::string_view(argv[3]) == "--quit") return 0;
+    Options options = parseArguments(argc, argv);
+    kv::TerminalConsole con(kv::TerminalOptions{.sound = !options.quiet});
+    if (options.adopt && adoptSaved(con, options.adopt)) {
+        if (options.quit) return 0;
         int generation = con.grid().at(25, 78).ch == ' ' ? 1 : con.grid().at(25, 78).ch - '0' + 1;
         con.putText(25, 70, "Adopted " + std::to_string(generation % 10), kv::attributeOf(14, 1));
     } else {
@@ -92,8 +127,9 @@ int main(int argc, char** argv) {
         con.setCursorShape(con.insertMode() ? kv::CursorShape::Insert : kv::CursorShape::Overwrite);
         kv::Key key = con.waitKey();
         if (key == kv::keys::F(10)) break;
-        if (key == kv::keys::F(9)) handOver(con, false);
-        if (key == kv::keys::F(7)) handOver(con, true);
+        if (key == kv::keys::F(9)) handOver(con, options, false);
+        if (key == kv::keys::F(7)) handOver(con, options, true);
+        sound(con, key);
         if (key == kv::keys::Esc) con.showCursor(!con.cursorVisible());
         std::string text = key.name();
         con.putText(24, 7, std::string(30, ' '), kv::attributeOf(15, 1));

@@ -12,8 +12,8 @@ prog="$build/programs/kvtermcheck"
 
 export LC_ALL=C.UTF-8
 work="$(mktemp -d)"
-socket="kvterm-$$-$RANDOM"
-tm() { tmux -L "$socket" -f /dev/null -u "$@"; }
+socket="$work/tmux.socket"  # a server of its own, gone with the work folder
+tm() { tmux -S "$socket" -f /dev/null -u "$@"; }
 cleanup() { tm kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
@@ -26,11 +26,11 @@ pass() { echo "ok: $*"; }
 # records the terminal modes before and after it and its exit status, then stays, so
 # that the pane's modes can be read after the program has ended.
 start() {
-    local name="$1"
+    local name="$1" args="${2:-}"
     rm -f "$work/go" "$work/$name".*
     tm new-session -d -s "$name" -x 80 -y 25 \
         "until [ -e '$work/go' ]; do sleep 0.01; done; stty -g > '$work/$name.before';
-         '$prog'; echo \$? > '$work/$name.status'; stty -g > '$work/$name.after'; exec sleep 600"
+         '$prog' $args; echo \$? > '$work/$name.status'; stty -g > '$work/$name.after'; exec sleep 600"
     tm pipe-pane -t "$name" -o "cat >> '$work/$name.log'"
     touch "$work/go"
 }
@@ -97,13 +97,15 @@ keys=(Up "<Up>" Down "<Down>" Left "<Left>" Right "<Right>" Home "<Home>" End "<
       PPage "<PgUp>" NPage "<PgDn>" IC "<Ins>" DC "<Del>" F1 "<F1>" F2 "<F2>" F8 "<F8>"
       BTab "<ShiftTab>" BSpace "<Bs>" Enter "<Enter>" Tab "<Tab>" C-p "<CtrlP>" a "a"
       é "é" C-c "<#3>" "½" "½")
+wrong=0
 for ((i = 0; i < ${#keys[@]}; i += 2)); do
     tm send-keys -t main "${keys[i]}"
-    if wait_row main 24 "Key:  ${keys[i + 1]}   " 2; then :; else
+    if ! wait_row main 24 "Key:  ${keys[i + 1]}   " 2; then
         fail "key ${keys[i]}: row 24 is '$(row main 24)'"
+        wrong=$((wrong + 1))
     fi
 done
-pass "keys decoded"
+[ $wrong -eq 0 ] && pass "$((${#keys[@]} / 2)) keys decoded"
 
 # Insert and overwrite mode show two different cursor shapes (underline, block).
 since() { tail -c +$(($1 + 1)) "$work/main.log"; }
@@ -119,6 +121,19 @@ other=$([ $want = Insert ] && echo Overwrite || echo Insert)
 wait_row main 25 "$other mode" 2 || fail "Ins did not switch back"
 shape=$([ $other = Insert ] && echo 4 || echo 2)
 since "$mark" | grep -qF $'\e['"$shape q" && pass "$other cursor shape sent" || fail "$other shape: $(since "$mark" | cat -v)"
+
+# Tones ring the bell, but a burst cannot flood the terminal.
+bells() { since "$1" | tr -cd '\a' | wc -c; }
+mark=$(stat -c %s "$work/main.log")
+tm send-keys -t main b
+wait_row main 24 "Key:  b " 2
+n=$(bells "$mark")
+[ "$n" = 1 ] && pass "a burst of ten tones rings once" || fail "a burst of ten tones rang $n times"
+mark=$(stat -c %s "$work/main.log")
+tm send-keys -t main B
+wait_row main 24 "Key:  B " 2
+n=$(bells "$mark")
+[ "$n" -ge 2 ] && [ "$n" -le 6 ] && pass "the error tones ring $n times" || fail "the error tones rang $n times"
 
 # A lone Esc must not wait for the rest of a sequence (curses' default would take a second).
 tm send-keys -t main x
@@ -170,6 +185,14 @@ if wait_end main; then
 else
     fail "F10 did not end the program"
 fi
+
+# Without sound there is no bell.
+start quiet --quiet
+wait_row quiet 1 "Terminal check" || fail "quiet: no screen"
+tm send-keys -t quiet b B x
+wait_row quiet 24 "Key:  x " 2
+n=$(tr -cd '\a' < "$work/quiet.log" | wc -c)
+[ "$n" = 0 ] && pass "no bell with sound off" || fail "$n bells with sound off"
 
 # A program handed the terminal that ends without drawing still gives it back.
 start quick
