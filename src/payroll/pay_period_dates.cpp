@@ -1,0 +1,52 @@
+#include "payroll/pay_period_dates.h"
+
+#include "common/dates.h"
+
+namespace kv {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The two-digit number at `offset`, or -1 when the two characters are not digits.
+int twoDigits(std::string_view text, size_t offset) {
+    if (text.size() < offset + 2 || !isDigit(text[offset]) || !isDigit(text[offset + 1])) return -1;
+    return (text[offset] - '0') * 10 + (text[offset + 1] - '0');
+}
+
+}  // namespace
+
+PayPeriodTable emptyPayPeriodTable() {
+    PayPeriodTable table;
+    table.fill(std::string(NoDate));
+    return table;
+}
+
+DateCheck checkPayPeriodDate(std::string_view text) {
+    int month = twoDigits(text, 0);
+    int day = twoDigits(text, 3);
+    int year = twoDigits(text, 6);
+    DateCheck check;
+    if (month < 1 || month > 12) check.code = DateCheckCode::BadMonth;
+    if (day < 1 || day > 31) check.code = DateCheckCode::BadDay;
+    if (year < 0) check.code = DateCheckCode::BadYear;
+    check.weekday = check.valid() ? weekdayName(daySerial(fullYear(year), month, day)) : "   ";
+    return check;
+}
+
+std::string withDatePart(std::string text, int offset, std::string_view typed) {
+    std::string part = typed.size() == 1 ? "0" + std::string(typed) : std::string(typed.substr(0, 2));
+    text.replace(static_cast<size_t>(offset), part.size(), part);
+    return text;
+}
+
+void fillPayPeriods(PayPeriodTable& table, PayFrequency frequency) {
+    const int step = frequency == PayFrequency::Weekly ? 7 : 14;
+    const int dated = frequency == PayFrequency::Weekly ? PayPeriodCount : PayPeriodCount / 2;
+    DaySerial serial = dateTextToSerial(table[0]);
+    for (int n = 2; n <= PayPeriodCount; ++n) {
+        serial += step;
+        table[static_cast<size_t>(n - 1)] = n <= dated ? serialToDateText(serial) : std::string(NoDate);
+    }
+}
+
+}  // namespace kv

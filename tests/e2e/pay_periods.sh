@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Drives the pay period program from the main menu in a real terminal (tmux, 80 x 25):
+# the store's table is filled weekly for the current year, nothing reaches the file
+# before Exit, and after a fresh start of the suite the table reads back as it was left.
+# Usage: pay_periods.sh BUILD_DIR   (exit status 0 = pass)
+set -euo pipefail
+build="$(cd "${1:?usage: pay_periods.sh BUILD_DIR}" && pwd)"
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+
+work="$(mktemp -d)"
+session="kv-e2e-$$-$RANDOM"
+cleanup() {
+  tmux kill-session -t "$session" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/programs" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+for p in kv kv0000 kv0vp kv0501 kv0int kv0520; do ln -s "$build/programs/$p" "$work/programs/$p"; done
+cat > "$work/kv.conf" <<CONF
+data-folder = data
+program-folder = programs
+printer = folder printouts
+today = 2026-12-22 10:30
+sound = off
+CONF
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  tmux capture-pane -p -t "$session" -e -N 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' || true
+  exit 1
+}
+
+screen() { tmux capture-pane -p -t "$session" -e -N | sed 's/\x1b\[[0-9;]*m//g'; }
+
+# Waits (up to 10 s) until the screen shows the text.
+wait_for() {
+  for _ in $(seq 1 200); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "the screen never showed: $1"
+}
+
+paydt="$work/data/kvdpaydt.1"
+
+tmux new-session -d -s "$session" -x 80 -y 25 \
+  "env -i PATH=/usr/bin:/bin HOME=$work TERM=xterm-256color KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
+tmux send-keys -t "$session" "cd $work && PS1='READY\$ '" Enter
+wait_for 'READY$'
+tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
+wait_for "Back Office Main Menu - DEMO GRILL"
+
+# The pay period program, its menu, the fill menu, weekly from Friday 2 January 2026.
+tmux send-keys -t "$session" "m"
+wait_for "Pay Period Dates Maintenance"
+wait_for "Fill Table with Dates"
+tmux send-keys -t "$session" Down Enter
+wait_for "Bi-Weekly Pay Periods"
+tmux send-keys -t "$session" Enter
+sleep 0.2
+tmux send-keys -t "$session" "010226"
+wait_for "52: 12/25/26  FRI"
+screen | grep -qF " 2: 01/09/26  FRI" || fail "line 2 is not a week after line 1"
+[ ! -s "$paydt" ] || fail "the table was written before Exit"
+
+# Exit writes all 52 records and goes back to the main menu.
+tmux send-keys -t "$session" F1
+wait_for "Back Office Main Menu - DEMO GRILL"
+[ "$(stat -c %s "$paydt")" = 416 ] || fail "the file does not hold 52 records"
+[ "$(head -c 16 "$paydt")" = "01/02/2601/09/26" ] || fail "the records are not the filled dates"
+
+# A fresh start of the suite reads the table back.
+tmux send-keys -t "$session" F1
+wait_for "KV-ENDED-0"
+tmux send-keys -t "$session" "clear; programs/kv; echo KV-AGAIN-\$?" Enter
+wait_for "Back Office Main Menu - DEMO GRILL"
+tmux send-keys -t "$session" "m"
+wait_for "Pay Period Dates Maintenance"
+wait_for " 1: 01/02/26  FRI"
+screen | grep -qF "13: 03/27/26  FRI" || fail "line 13 did not read back"
+screen | grep -qF "52: 12/25/26  FRI" || fail "line 52 did not read back"
+tmux send-keys -t "$session" F1
+wait_for "Back Office Main Menu - DEMO GRILL"
+tmux send-keys -t "$session" F1
+wait_for "KV-AGAIN-0"
+
+echo "PASS: pay periods"
