@@ -16,6 +16,9 @@ constexpr char NoPart = '\x02';  // a position that takes no part in a numbering
 constexpr std::string_view KeywordSlots = "TOTGRPCRTCRGROCROP";
 constexpr std::size_t FirstTextColumn = 8, LastTextColumn = 131;
 
+// Column `c` (from 1) of a template line, a space beyond its end.
+char columnOf(const std::string& line, std::size_t c) { return c <= line.size() ? line[c - 1] : ' '; }
+
 char sequenceLetter(int k) { return static_cast<char>(96 + k); }
 
 std::string twoDigits(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
@@ -68,7 +71,7 @@ Scan scanTemplate(const ReportTemplate& tpl) {
 int reportWidth(const ReportTemplate& tpl) {
     for (int c = 131; c >= 1; --c)
         for (const std::string& line : tpl.lines)
-            if (static_cast<size_t>(c) <= line.size() && line[static_cast<size_t>(c - 1)] != ' ') return c;
+            if (columnOf(line, static_cast<size_t>(c)) != ' ') return c;
     return 0;
 }
 
@@ -82,9 +85,9 @@ FormatLine cutFormatLine(const ReportTemplate& tpl) {
     FormatLine out;
     char previous = 0;
     for (std::size_t c = FirstTextColumn; c <= LastTextColumn; ++c) {
-        char letter = tpl.cellMap[c - 1];
+        char letter = columnOf(tpl.cellMap, c);
         if (letter == ' ') {
-            out.segments.back() += tpl.formatLine()[c - 1];
+            out.segments.back() += columnOf(tpl.formatLine(), c);
         } else if (letter != previous) {
             out.lineOrder += letter;
             out.segments.emplace_back();
@@ -97,8 +100,8 @@ FormatLine cutFormatLine(const ReportTemplate& tpl) {
 std::string cellPicture(const ReportTemplate& tpl, int slot) {
     std::string picture;
     for (std::size_t c = FirstTextColumn; c <= LastTextColumn; ++c)
-        if (tpl.cellMap[c - 1] == cellLetter(slot)) {
-            char ch = tpl.formatLine()[c - 1];
+        if (columnOf(tpl.cellMap, c) == cellLetter(slot)) {
+            char ch = columnOf(tpl.formatLine(), c);
             picture += ch == '-' ? ' ' : ch;
         }
     return picture;

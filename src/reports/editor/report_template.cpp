@@ -29,6 +29,7 @@ constexpr int LastTextColumn = 131;
 
 void ReportTemplate::writeText(int line, int column, std::string_view text) {
     std::string& target = lines[static_cast<size_t>(line)];
+    target.resize(TemplateLineWidth, ' ');
     for (std::size_t i = 0; i < text.size(); ++i) {
         int c = column + static_cast<int>(i);
         if (c >= FirstTextColumn && c <= LastTextColumn) target[static_cast<size_t>(c - 1)] = text[i];
@@ -38,6 +39,7 @@ void ReportTemplate::writeText(int line, int column, std::string_view text) {
 void ReportTemplate::placeCell(int slot, int column) {
     std::string picture = cellPicture(cells[static_cast<size_t>(slot)]);
     writeText(2, column, picture);
+    cellMap.resize(TemplateLineWidth, ' ');
     for (std::size_t i = 0; i < picture.size(); ++i) {
         int c = column + static_cast<int>(i);
         if (c >= FirstTextColumn && c <= LastTextColumn) cellMap[static_cast<size_t>(c - 1)] = cellLetter(slot);
@@ -45,6 +47,8 @@ void ReportTemplate::placeCell(int slot, int column) {
 }
 
 void ReportTemplate::unplaceCell(int slot) {
+    formatLine().resize(TemplateLineWidth, ' ');
+    cellMap.resize(TemplateLineWidth, ' ');
     for (std::size_t i = 0; i < cellMap.size(); ++i)
         if (cellMap[i] == cellLetter(slot)) {
             cellMap[i] = ' ';
