@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/command_printer.h"
+#include "platform/cp437.h"
 #include "platform/process.h"
 #include "platform/run_error.h"
 
@@ -85,10 +86,6 @@ std::optional<std::string> textValue(std::string_view v) {
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return decodeEscapes(v.substr(1, v.size() - 2));
     if (!v.empty() && v.front() == '"') return std::nullopt;
     return std::string(v);
-}
-
-bool plainAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
 }
 
 // Splits at commas that are not inside double quotes.
@@ -242,15 +239,18 @@ private:
                 return;
             }
         }
-        auto name = textValue(parts[1]);
-        auto options = parts.size() == 3 ? textValue(parts[2]) : std::optional<std::string>("");
-        if (!name || name->empty() || !options) {
-            report("store " + e.number + " has a bad name or options text (store ignored)");
+        // Names are shown and stored in code page 437: the file's UTF-8 is converted first,
+        // then the escapes, which may name any code page 437 byte.
+        std::string nameText = cp437::fromUtf8(parts[1], '\0');
+        std::string optionsText = parts.size() == 3 ? cp437::fromUtf8(parts[2], '\0') : std::string();
+        if (nameText.find('\0') != std::string::npos || optionsText.find('\0') != std::string::npos) {
+            report("store " + e.number + ": a character that code page 437 lacks (store ignored)");
             return;
         }
-        if (!plainAscii(*name) || !plainAscii(*options)) {
-            report("store " + e.number + ": write characters beyond plain ASCII as \\xHH (code page 437) "
-                   "inside double quotes (store ignored)");
+        auto name = textValue(nameText);
+        auto options = textValue(optionsText);
+        if (!name || name->empty() || !options) {
+            report("store " + e.number + " has a bad name or options text (store ignored)");
             return;
         }
         if (name->size() > MaxStoreName) {

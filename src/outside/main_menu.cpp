@@ -192,23 +192,27 @@ void MainMenu::act(const Entry& entry) {
             draw();
             break;
         case Entry::Action::Version:
+            if (!installed("KV0VP", entry.title)) break;
             ctx_->state.ProgramVersion = identity().version;
             ctx_->startProgram("KV0VP");
         case Entry::Action::Exit: endSuite();
     }
 }
 
+bool MainMenu::installed(const std::string& name, const std::string& title) {
+    if (ctx_->files.exists(ctx_->state.ProgramPath + name)) return true;
+    ctx_->console.tone(200, 2);
+    std::string folder = ctx_->state.ProgramPath.empty() ? std::string("the current folder") : ctx_->state.ProgramPath;
+    std::string text = title + ": " + name + " is not installed in " + folder;
+    if (text.size() > 78) text = name + " is not installed in " + folder;
+    if (text.size() > 78) text = name + " is not installed in ..." + folder.substr(folder.size() - (78 - 27 - name.size()));
+    showMessage(text);
+    return false;
+}
+
 void MainMenu::startFunction(const MenuFunction& f) {
     const std::string name(f.program);
-    if (!ctx_->files.exists(ctx_->state.ProgramPath + name)) {
-        ctx_->console.tone(200, 2);
-        std::string folder = ctx_->state.ProgramPath.empty() ? std::string("the current folder") : ctx_->state.ProgramPath;
-        std::string text = std::string(f.title) + ": " + name + " is not installed in " + folder;
-        if (text.size() > 78) text = name + " is not installed in " + folder;
-        if (text.size() > 78) text = name + " is not installed in ..." + folder.substr(folder.size() - (78 - 27 - name.size()));
-        showMessage(text);
-        return;
-    }
+    if (!installed(name, std::string(f.title))) return;
     ctx_->state.RequestCode = float(f.request);
     ctx_->state.setSlot(slots::MenuChoice, std::string(1, f.key));
     ctx_->startProgram(name);

@@ -44,6 +44,8 @@ private:
     void drawHelpLine();
     void showMessage(const std::string& text);
     void act(const Entry& entry);
+    // True when the program is in the program folder; otherwise says so on the menu.
+    bool installed(const std::string& name, const std::string& title);
     void startFunction(const MenuFunction& function);
     [[noreturn]] void endSuite();
     void moveBar(int step);

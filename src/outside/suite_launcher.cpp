@@ -40,8 +40,8 @@ VersionLine pollOne(const SuiteProgram& program, const std::string& programFolde
     try {
         StateFile session = StateFile::createSession();
         std::string reply = session.folder() + "reply";
-        SharedState poll;
-        poll.RunRequest = "99";
+        SharedState poll{};
+        poll.RunRequest = std::string(2, '9');  // "99"
         poll.ProgramPath = programFolder;
         poll.setSlot(slots::VersionReply, reply);
         session.save(poll, nullptr);
@@ -213,6 +213,11 @@ int launcherMain(int argc, char** argv) {
         return 2;
     }
     std::string first = request->form == LaunchRequest::Form::Direct ? request->program : "KV0000";
+    if (!isProgramFile(files.resolve(block->ProgramPath + first))) {
+        std::fprintf(stderr, "kv: %s is not installed in %s (program-folder in the settings)\n", first.c_str(),
+                     block->ProgramPath.empty() ? "the current folder" : block->ProgramPath.c_str());
+        return 1;
+    }
     try {
         StateFile session = StateFile::createSession();
         ExecLauncher launcher(files, session.blockPath(),
@@ -224,8 +229,7 @@ int launcherMain(int argc, char** argv) {
             throw;
         }
     } catch (const RunError& e) {
-        std::fprintf(stderr, "kv: %s (program-folder in the settings: %s)\n", e.what(),
-                     settings.programFolder.c_str());
+        std::fprintf(stderr, "kv: %s\n", e.what());
     }
     return 1;
 }

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "common/suite_block.h"
@@ -54,7 +56,9 @@ TEST(Settings, EachKeyAndItsBadValues) {
          [](auto& s) { return s.stores == std::vector<StoreEntry>{{"12", "  CAFE, NORTH ", "    I"}}; }, ""},
         {"store = 1234, TOO LONG", [](auto& s) { return s.stores[0].name == "DEMO GRILL"; }, "line 1: the store number \"1234\""},
         {"store = 1", [](auto& s) { return s.stores[0].name == "DEMO GRILL"; }, "line 1: a store is"},
-        {"store = 2, CAF\xC3\x89", [](auto& s) { return s.stores[0].number == "1"; }, "plain ASCII"},
+        {"store = 2, CAF\xC3\x89 \"\\x9C\"", [](auto& s) { return s.stores[0].name == "CAF\x90 \"\\x9C\""; }, ""},
+        {"store = 2, \"CAF\xC3\x89 \\x9C\"", [](auto& s) { return s.stores[0].name == "CAF\x90 \x9C"; }, ""},
+        {"store = 2, EURO \xE2\x82\xAC", [](auto& s) { return s.stores[0].number == "1"; }, "code page 437 lacks"},
         {"colour-normal = 14, 1", [](auto& s) { return s.normal == ColourPair{14, 1}; }, ""},
         {"color-highlight = 0 7", [](auto& s) { return s.highlight == ColourPair{0, 7}; }, ""},
         {"colour-frame = -1, 0", [](auto& s) { return s.frame == ColourPair{-1, 0}; }, ""},
@@ -185,6 +189,37 @@ TEST(SuiteBlock, FilledAsTheMenuHandsItOn) {
     EXPECT_EQ(b.slot("Other"), "kept too");
     fillSuiteBlock(b, parse("banner = company"), StoreEntry{"4", "FOURTH", ""});
     EXPECT_TRUE(b.BannerOption.empty() || static_cast<unsigned char>(b.BannerOption[0]) != 255);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The README and the example file name every key, and the example reads without a fault.
+TEST(Settings, EveryKeyIsDocumentedAndTheExampleReadsCleanly) {
+    const char* source = KV_SOURCE_DIR;
+    testing::TempDir none;
+    PosixFileSystem files;
+    std::string readme = files.readAll(std::string(source) + "/README.md");
+    std::string example = files.readAll(std::string(source) + "/config/settings.example");
+    for (auto key : settingsKeys()) {
+        EXPECT_NE(readme.find("| `" + std::string(key) + "` |"), std::string::npos) << key;
+        EXPECT_NE(example.find(std::string(key) + " = "), std::string::npos) << key;
+    }
+    Settings s = parseSettings(example, env(), "settings.example", none.path());
+    EXPECT_TRUE(s.messages.empty()) << s.messages[0];
+    // Every commented-out sample line reads cleanly too.
+    std::string samples;
+    for (std::size_t at = 0; (at = example.find("\n#", at)) != std::string::npos; ++at) {
+        std::size_t end = example.find('\n', at + 1);
+        std::string line = example.substr(at + 2, end - at - 2);
+        if (line.find(" = ") != std::string::npos && line.find(' ') != 0) samples += line + "\n";
+    }
+    EXPECT_GE(std::count(samples.begin(), samples.end(), '\n'), 6) << samples;
+    s = parseSettings(samples, env(), "samples", none.path());
+    EXPECT_TRUE(s.messages.empty()) << s.messages[0];
 }
 
 }  // namespace

@@ -99,6 +99,12 @@ tmux send-keys -t "$session" Enter
 wait_for "DIRECT-ENDED-0"
 screen | grep -qF "Main Menu" && fail "the menu showed after a direct start"
 
+# A direct start of a program that is not installed is refused before the suite starts.
+tmux send-keys -t "$session" "clear; programs/kv KV0602 1; echo MISSING-\$?" Enter
+wait_for "MISSING-1"
+screen | grep -qF "kv: KV0602 is not installed in $work/programs/" || fail "no word of the missing program"
+[ -z "$(ls "$work/runtime")" ] || fail "a refused start left a session folder"
+
 # Started by hand, a program of the suite ends at once with a hint.
 tmux send-keys -t "$session" "clear; programs/kv0000; echo BYHAND-\$?" Enter
 wait_for "BYHAND-1"

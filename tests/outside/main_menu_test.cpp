@@ -184,7 +184,10 @@ TEST(MainMenu, SettingsProblemsAreShownOnce) {
 }
 
 TEST(MainMenu, VersionShowsTheMenusOwnThroughTheVersionProgram) {
-    MenuFixture f;
+    MenuFixture missing;
+    EXPECT_EQ(missing.run("v"), "<script exhausted>");
+    EXPECT_TRUE(missing.h.console.shows("Version: KV0VP is not installed"));
+    MenuFixture f({"kv0vp"});
     EXPECT_EQ(f.run("v"), "KV0VP");
     EXPECT_EQ(f.block().ProgramVersion, "1.0:001");
     EXPECT_EQ(f.block().RunRequest, "");

@@ -86,9 +86,7 @@ TEST(Launcher, TheBlockOfADirectStartCarriesTheMark) {
 // The version list with the real programs: the menu program stands in for one of the ten
 // (it answers the poll the way they do), the others are not installed.
 TEST(Launcher, TheVersionListPollsTheRealPrograms) {
-    // CTest runs the tests in the build folder.
-    const char* build = std::getenv("KV_BUILD_DIR");
-    std::string programs = (build ? std::string(build) + "/" : currentFolder()) + "programs/";
+    std::string programs = std::string(KV_BUILD_DIR) + "/programs/";
     if (!isProgramFile(programs + "kv0000")) GTEST_SKIP() << "no programs built in " << programs;
     testing::TempDir folder;
     ASSERT_EQ(::symlink((programs + "kv0000").c_str(), folder.file("kv0602").c_str()), 0);
