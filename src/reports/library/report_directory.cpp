@@ -1,8 +1,9 @@
 #include "reports/library/report_directory.h"
 
 #include "common/basic_val.h"
+#include "common/dir_picker.h"
 #include "reports/editor/report_template.h"
-#include "reports/library/matching_files.h"
+#include "reports/library/report_file_names.h"
 
 namespace kv {
 namespace {
@@ -25,13 +26,13 @@ std::vector<std::string> firstLines(const std::string& bytes, std::size_t count)
 
 std::vector<ReportEntry> gatherReportEntries(FileSystem& files, const std::string& dataPath) {
     std::vector<ReportEntry> entries;
-    for (const std::string& file : matchingFiles(files, dataPath, "KV0RP*.TTL")) {
+    for (const std::string& file : DIRSUB(files, dataPath + "KV0RP*.TTL")) {
         std::string titleFile = dataPath + baseName(file) + ".ttl";
         if (!files.exists(titleFile)) continue;
         auto lines = firstLines(files.readAll(titleFile), 3);
         entries.push_back({lines[2], lines[0], lines[1]});
     }
-    for (const std::string& file : matchingFiles(files, dataPath, "*.PRE")) {
+    for (const std::string& file : DIRSUB(files, dataPath + "*.PRE")) {
         std::string name = baseName(file);
         std::string templateFile = dataPath + name + ".RPT";
         // A compiled report cannot run without its template.

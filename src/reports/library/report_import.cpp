@@ -1,7 +1,8 @@
 #include "reports/library/report_import.h"
 
+#include "common/dir_picker.h"
 #include "platform/run_error.h"
-#include "reports/library/matching_files.h"
+#include "reports/library/report_file_names.h"
 
 namespace kv {
 namespace {
@@ -25,13 +26,13 @@ void copyFileExactly(FileSystem& files, const std::string& from, const std::stri
     files.replaceContent(to, bytes);
 }
 
-bool mediumHoldsReports(const FileSystem& files, const std::string& medium) {
-    return !matchingFiles(files, medium, "*.TTL").empty() || !matchingFiles(files, medium, "*.RPT").empty();
+bool mediumHoldsReports(FileSystem& files, const std::string& medium) {
+    return !DIRSUB(files, medium + "*.TTL").empty() || !DIRSUB(files, medium + "*.RPT").empty();
 }
 
 void importReports(FileSystem& files, const std::string& medium, const std::string& dataPath,
                    const std::string& programPath) {
-    for (const std::string& file : matchingFiles(files, medium, "*.RPT")) {
+    for (const std::string& file : DIRSUB(files, medium + "*.RPT")) {
         std::string name = baseName(file);
         if (!files.exists(medium + name + ".RPT")) continue;
         copyFileExactly(files, medium + name + ".RPT", dataPath + name + ".RPT");
@@ -40,9 +41,9 @@ void importReports(FileSystem& files, const std::string& medium, const std::stri
         else
             files.remove(dataPath + name + ".PRE");
     }
-    for (const std::string& file : matchingFiles(files, medium, "*.TTL"))
+    for (const std::string& file : DIRSUB(files, medium + "*.TTL"))
         copyFileExactly(files, medium + file, dataPath + file);
-    for (const std::string& file : matchingFiles(files, medium, "KV0RP*.EXE"))
+    for (const std::string& file : DIRSUB(files, medium + "KV0RP*.EXE"))
         copyFileExactly(files, medium + file, programPath + file);
 }
 

@@ -16,7 +16,7 @@ void copyFileExactly(FileSystem& files, const std::string& from, const std::stri
 
 // True when the folder `medium` holds a template ("*.RPT") or a title file ("*.TTL"); a
 // missing folder holds none.
-bool mediumHoldsReports(const FileSystem& files, const std::string& medium);
+bool mediumHoldsReports(FileSystem& files, const std::string& medium);
 
 // Copies from `medium`: for every "*.RPT" with base name b, b + ".RPT" and b + ".PRE" to
 // `dataPath` (a template without its compiled report removes the data folder's old

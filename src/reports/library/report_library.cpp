@@ -1,5 +1,6 @@
 #include "reports/library/report_library.h"
 
+#include "common/beep.h"
 #include "common/rounding.h"
 #include "common/window_stack.h"
 #include "reports/library/report_directory.h"
@@ -7,9 +8,6 @@
 
 namespace kv {
 namespace {
-
-// The beep of the "no reports" answer: the plain 800 Hz quarter second of the speaker.
-void shortBeep(Console& console) { console.tone(800, 4.55); }
 
 // round(39 - length / 2) spaces, the text, round(40 - length / 2) spaces.
 std::string centred(const std::string& text) {

@@ -78,6 +78,21 @@ TEST(TemplateCompiler, ErrorsAreReportedAndPrintedOnRequest) {
     EXPECT_EQ(h.ctx.state.TemplateName, "STOCK");
 }
 
+TEST(TemplateCompiler, APrinterThatWasNotReadyPrintsTheWholeLogOnRetry) {
+    CompilerRun h;
+    h.save(templateWithErrors());
+    h.printer.failWrites(1, 27, 2);
+    h.type("P<Enter>");
+    EXPECT_EQ(h.run(), "kv0800");
+    // The line end of the first line failed: the whole log follows what got through.
+    const std::string header = "KVS custom report template  error log";
+    EXPECT_EQ(h.printer.output(), header + header +
+                                      "\r\nTemplate STOCK\r\n"
+                                      "Illegal data number error in print cell [B].\r\n"
+                                      "Storage cell out of sequence error in storage cell [A].\r\n"
+                                      "\r\nTotal error(s)     2\r\n\f");
+}
+
 TEST(TemplateCompiler, F1SkipsThePrintout) {
     CompilerRun h;
     h.save(templateWithErrors());

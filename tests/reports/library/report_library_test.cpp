@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "reports/editor/template_file.h"
-#include "reports/library/matching_files.h"
 #include "reports/library/report_directory.h"
 #include "reports/library/report_import.h"
 #include "support/temp_dir.h"
@@ -19,17 +18,6 @@ std::string templateBytes(char code, const std::string& title) {
 
 std::string record(const std::string& category, const std::string& title, const std::string& name) {
     return " " + fitted(category, 2) + fitted(title, 30) + fitted(name, 8);
-}
-
-TEST(MatchingFiles, Patterns) {
-    EXPECT_TRUE(matchesPattern("KV0RP12.TTL", "KV0RP*.TTL"));
-    EXPECT_TRUE(matchesPattern("kv0rp1.ttl", "KV0RP*.TTL"));
-    EXPECT_TRUE(matchesPattern("KV0RP.TTL", "KV0RP*.TTL"));
-    EXPECT_FALSE(matchesPattern("KV0RQ1.TTL", "KV0RP*.TTL"));
-    EXPECT_FALSE(matchesPattern("STOCK.PRE.new~", "*.PRE"));
-    EXPECT_TRUE(matchesPattern("A.B.PRE", "*.PRE"));
-    EXPECT_TRUE(matchesPattern("AB", "A?"));
-    EXPECT_FALSE(matchesPattern("ABC", "A?"));
 }
 
 TEST(ReportDirectory, CompiledReportsOfALowerCategoryComeFirst) {
