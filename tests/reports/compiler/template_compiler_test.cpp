@@ -84,9 +84,9 @@ TEST(TemplateCompiler, APrinterThatWasNotReadyPrintsTheWholeLogOnRetry) {
     h.printer.failWrites(1, 27, 2);
     h.type("P<Enter>");
     EXPECT_EQ(h.run(), "kv0800");
-    // The line end of the first line failed: the whole log follows what got through.
+    // The second line failed: the whole log follows the line that got through.
     const std::string header = "KVS custom report template  error log";
-    EXPECT_EQ(h.printer.output(), header + header +
+    EXPECT_EQ(h.printer.output(), header + "\r\n" + header +
                                       "\r\nTemplate STOCK\r\n"
                                       "Illegal data number error in print cell [B].\r\n"
                                       "Storage cell out of sequence error in storage cell [A].\r\n"
