@@ -50,6 +50,21 @@ TEST(TemplateModel, NewTemplateDefaults) {
     for (const auto& c : inv.cells) EXPECT_FALSE(c.inUse());
 }
 
+TEST(TemplateModel, PlacingCellsKeepsTheLabelAndColumn132) {
+    ReportTemplate t = newTemplate('1', "");
+    t.cells[4] = {"N", "6", "2", "Y", "N", ""};  // "###,###.##"
+    t.placeCell(4, 126);
+    t.writeText(0, 1, "XXXXXXXXX");
+    t.writeText(1, 131, "YZ");
+    EXPECT_EQ(t.formatLine().substr(125), "###,## ");
+    EXPECT_EQ(t.cellMap.substr(125), "EEEEEE ");
+    EXPECT_EQ(t.lines[0].substr(0, 9), "Header\x10XX");
+    EXPECT_EQ(t.lines[1].substr(130), "Y ");
+    t.unplaceCell(4);
+    EXPECT_EQ(t.formatLine(), blankTemplateLine(2));
+    EXPECT_EQ(t.cellMap, std::string(132, ' '));
+}
+
 TEST(TemplateFile, AnEmptyTemplateHasSevenRecordsOfExactLength) {
     ReportTemplate t = newTemplate('5', "/data/");
     t.control.title = "Weekly sales";
