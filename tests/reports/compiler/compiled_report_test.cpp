@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/number_style.h"
+
 namespace kv {
 namespace {
 
@@ -33,6 +35,13 @@ ReportTemplate smallTemplate() {
     t.setStorageFormula(1, "RUN STCA*2");
     t.control.printIf = "D25='Y'";
     return t;
+}
+
+// The rightmost column in which a template line is not blank.
+int reportWidthOf(const ReportTemplate& t) {
+    int w = 0;
+    for (const auto& line : t.lines) w = std::max(w, static_cast<int>(line.find_last_not_of(' ', 130)) + 1);
+    return w;
 }
 
 Lines blanks(int n) { return Lines(static_cast<size_t>(n), " "); }
@@ -153,6 +162,34 @@ TEST(CompiledReport, ConstantsGrowOverAllFormulasInOrder) {
     Lines lines = compiledReportLines(t, storeDictionary(), "");
     EXPECT_EQ(Lines(lines.end() - 10, lines.end()),
               (Lines{">0100301603&0000101101#0000201503", " 2 ", " 3 ", " 4 ", "end", "B", "C", "A", "", "end"}));
+}
+
+// Whatever a template file holds (letters in the cell map of slots not in use, cells
+// missing from the map, any formula), the file has its lines in their places.
+TEST(CompiledReport, AnyTemplateGivesEveryLine) {
+    unsigned seed = 7;
+    auto next = [&](unsigned n) { return (seed = seed * 1103515245u + 12345u) / 65536 % n; };
+    const std::string formulaChars = "D12TOTGRPCRTSTCAB'()+-*/<>= 9";
+    for (int n = 0; n < 300; ++n) {
+        ReportTemplate t = newTemplate(static_cast<char>('0' + next(10)), "");
+        for (char& c : t.cellMap) c = next(4) == 0 ? static_cast<char>('A' + next(26)) : ' ';
+        for (auto& line : t.lines)
+            for (std::size_t c = 7; c < line.size(); ++c) line[c] = next(3) == 0 ? '-' : ' ';
+        int present = 0;
+        for (PrintCell& cell : t.cells) {
+            if (next(2)) continue;
+            std::string formula;
+            for (unsigned len = next(41); len > 0; --len) formula += formulaChars[next(static_cast<unsigned>(formulaChars.size()))];
+            cell = {std::string(1, "ADPNX"[next(5)]), "5", "2", "Y", next(2) ? "Y" : "N", formula};
+            ++present;
+        }
+        t.control.printIf = next(2) ? "NONE" : "D150>CRT200";
+        Lines lines = compiledReportLines(t, storeDictionary(), "");
+        ASSERT_GE(lines.size(), static_cast<size_t>(15 + 2 * present + 2 + 53 + 3));
+        EXPECT_EQ(lines[14].size(), static_cast<size_t>(2 * present + 1));
+        EXPECT_EQ(lines.back(), "end");
+        EXPECT_EQ(lines[static_cast<size_t>(15 + 2 * present + 1)], numberText(reportWidthOf(t)));
+    }
 }
 
 }  // namespace

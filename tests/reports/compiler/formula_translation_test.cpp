@@ -146,5 +146,28 @@ TEST(FormulaTranslation, ReferencesOutsideTheReportGetNoIndex) {
     for (const auto& c : cases) expectTranslation(c);
 }
 
+// Whatever the operator typed, the translation ends and every triple is an operator and
+// two five-character operand codes.
+TEST(FormulaTranslation, AnyTextGivesWellFormedTriples) {
+    const std::string alphabet = "D12STCABTOGRPCNIOR +-*/()<>='.9 0";
+    const std::string operators = "*/+><=~$%&?#";
+    unsigned seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    ConstantTables constants;
+    for (int n = 0; n < 3000; ++n) {
+        std::string formula;
+        for (unsigned len = next() % 51; len > 0; --len) formula += alphabet[(next() >> 8) % alphabet.size()];
+        Translation t = translateFormula(formula, useOf({1, 2, 12}), constants);
+        for (const std::string& triple : t.triples) {
+            ASSERT_EQ(triple.size(), 11u) << formula;
+            EXPECT_NE(operators.find(triple[0]), std::string::npos) << formula;
+            for (char sign : {triple[1], triple[6]}) EXPECT_TRUE(sign == '0' || sign == '-') << formula;
+        }
+        if (t.error != formula_error::Parenthesis && t.error != formula_error::Quotation) {
+            EXPECT_FALSE(t.triples.empty()) << formula;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv
