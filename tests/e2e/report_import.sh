@@ -13,7 +13,8 @@ work="$(mktemp -d)"
 session="kv-e2e-$$-$RANDOM"
 cleanup() {
   tmux kill-session -t "$session" 2>/dev/null || true
-  rm -rf "$work"
+  # A program of the killed session may still be leaving its files: try again once.
+  rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
 }
 trap cleanup EXIT
 
