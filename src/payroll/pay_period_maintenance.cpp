@@ -215,10 +215,11 @@ void PayPeriodMaintenance::redrawField(int line, int field) {
 }
 
 // A line the operator leaves by F1 or backwards has not been through the date check: it
-// keeps what was typed when that makes a valid date, and gets back `before` otherwise,
-// so that no half-typed date reaches the file; its weekday is shown afresh either way.
+// keeps what was typed when that makes a valid date or the empty date "00/00/00" (the
+// one way to take a pay period out of the table), and gets back `before` otherwise, so
+// that no half-typed date reaches the file; its weekday is shown afresh either way.
 void PayPeriodMaintenance::settleLine(int line, const std::string& before) {
-    if (!checkPayPeriodDate(date(line)).valid()) date(line) = before;
+    if (date(line) != NoDate && !checkPayPeriodDate(date(line)).valid()) date(line) = before;
     showLine(line);
 }
 
