@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/dates.h"
 #include "common/rounding.h"
 #include "common/suite_block.h"
 #include "common/window_stack.h"
@@ -37,19 +38,12 @@ std::string centred(const std::string& text) {
     return padded(std::string(std::size_t(before), ' ') + text, 80);
 }
 
-// Weekday of a date, 0 = Sunday.
-int weekday(int y, int m, int d) {
-    static const int offset[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (m < 3) y -= 1;
-    return (y + y / 4 - y / 100 + y / 400 + offset[(m - 1) % 12] + d) % 7;
-}
-
 std::string dateLine(const DateTime& t) {
-    static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* days[] = {"Fri", "Sat", "Sun", "Mon", "Tue", "Wed", "Thu"};  // weekday index order
     static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%s %2d %s %04d  %02d:%02d", days[weekday(t.year, t.month, t.day)], t.day,
+    std::snprintf(buf, sizeof buf, "%s %2d %s %04d  %02d:%02d", days[weekdayIndex(daySerial(t))], t.day,
                   months[(t.month - 1) % 12], t.year, t.hour, t.minute);
     return buf;
 }
