@@ -17,3 +17,7 @@ add_custom_command(
   COMMENT "Writing the field description files")
 add_custom_target(kv_field_descriptions ALL DEPENDS ${KV_FIELD_DESCRIPTION_FILES})
 install(FILES ${KV_FIELD_DESCRIPTION_FILES} DESTINATION ${KV_PROGRAM_DIR})
+
+# The tools' shared code (demo store builders, export) is included as "tools/lib/...", by
+# the tools and by the tests that use the builders as fixtures.
+target_include_directories(kv_tools_lib PUBLIC "${CMAKE_SOURCE_DIR}")

@@ -1,5 +1,7 @@
 #include "store/record_file.h"
 
+#include <algorithm>
+
 #include "platform/run_error.h"
 
 namespace kv {
@@ -18,29 +20,25 @@ RecordFile::RecordFile(FileSystem& files, const std::string& path, int recordLen
     : path_(nameOnDisk(path)), length_(recordLength), readOnly_(access == RecordAccess::ReadOnly) {
     if (recordLength < 1) throw RunError(failure::IllegalFunctionCall, "record length " + std::to_string(recordLength));
     file_ = files.open(path_, readOnly_ ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+    knownSize_ = file_->size();
 }
 
 int RecordFile::count() const { return static_cast<int>(file_->size() / static_cast<std::uint64_t>(length_)); }
 
 bool RecordFile::hasPartialRecord() const { return file_->size() % static_cast<std::uint64_t>(length_) != 0; }
 
-void RecordFile::checkNumber(int recordNumber, int highest) const {
-    if (recordNumber < 1 || recordNumber > highest) {
-        throw RunError(failure::BadRecordNumber,
-                       "record " + std::to_string(recordNumber) + " of " + path_ + " (" +
-                           std::to_string(count()) + " records)");
-    }
+void RecordFile::badNumber(int recordNumber) const {
+    throw RunError(failure::BadRecordNumber, "record " + std::to_string(recordNumber) + " of " + path_ + " (" +
+                                                 std::to_string(count()) + " records)");
 }
 
 std::string RecordFile::read(int recordNumber) const {
-    checkNumber(recordNumber, count());
+    if (recordNumber < 1) badNumber(recordNumber);
+    // One read: a record that is not whole in the file (beyond the end, or the partial
+    // record at the end) comes back short and is no record.
     std::string bytes = file_->readAt(std::uint64_t(recordNumber - 1) * std::uint64_t(length_),
                                       static_cast<std::size_t>(length_));
-    // The file shrank under us (another process, a failing disk): a short record is a read
-    // failure, never a record padded with invented bytes.
-    if (bytes.size() != static_cast<std::size_t>(length_)) {
-        throw RunError(failure::PathFileAccess, "short read of record " + std::to_string(recordNumber) + " of " + path_);
-    }
+    if (bytes.size() != static_cast<std::size_t>(length_)) badNumber(recordNumber);
     return bytes;
 }
 
@@ -50,8 +48,14 @@ void RecordFile::write(int recordNumber, std::string_view record) {
         throw RunError(failure::IllegalFunctionCall, "a record of " + std::to_string(record.size()) +
                                                          " bytes for " + path_);
     }
-    checkNumber(recordNumber, count() + 1);
-    file_->writeAt(std::uint64_t(recordNumber - 1) * std::uint64_t(length_), record);
+    const std::uint64_t length = static_cast<std::uint64_t>(length_);
+    // The size known from opening and from this file's own writes; asked again only when
+    // the number lies beyond it.
+    if (recordNumber > 0 && std::uint64_t(recordNumber) > knownSize_ / length + 1) knownSize_ = file_->size();
+    if (recordNumber < 1 || std::uint64_t(recordNumber) > knownSize_ / length + 1) badNumber(recordNumber);
+    const std::uint64_t offset = std::uint64_t(recordNumber - 1) * length;
+    file_->writeAt(offset, record);
+    knownSize_ = std::max(knownSize_, offset + length);
 }
 
 int RecordFile::append(std::string_view record) {

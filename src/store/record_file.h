@@ -38,6 +38,7 @@ public:
     bool contains(int recordNumber) const { return recordNumber >= 1 && recordNumber <= count(); }
 
     // Record n, 1 <= n <= count, whole. Another number is a program fault: RunError 63.
+    // Each read and write is one call on the file; count() asks the file for its length.
     std::string read(int recordNumber) const;
     // Writes a whole record (exactly one record long) at n, 1 <= n <= count + 1; n = count + 1
     // appends. Raises RunError 63 for another number and the file system's code on failure.
@@ -48,12 +49,13 @@ public:
     void sync() { file_->sync(); }
 
 private:
-    void checkNumber(int recordNumber, int highest) const;
+    [[noreturn]] void badNumber(int recordNumber) const;
 
     std::unique_ptr<File> file_;
     std::string path_;
     int length_;
     bool readOnly_;
+    std::uint64_t knownSize_ = 0;
 };
 
 }  // namespace kv

@@ -13,6 +13,11 @@ int SalesItem::weekdayField(int weekday) {
     return 38 + weekday;
 }
 
+void SalesItem::setPendingBytes(std::string_view b) {
+    if (b.size() != PendingBytes) throw RunError(failure::IllegalFunctionCall, "pending figures of " + std::to_string(b.size()) + " bytes");
+    record_.setRaw(PendingOffset, b);
+}
+
 SalesFigures SalesItem::group(int first) const {
     return {record_.int16(first), record_.int16(first + 1), record_.int16(first + 2),
             record_.single(first + 3), record_.single(first + 4)};

@@ -65,7 +65,8 @@ public:
     static constexpr int PendingOffset = 112;
     static constexpr int PendingBytes = 14;
     std::string pendingBytes() const { return record_.raw(PendingOffset, PendingBytes); }
-    void setPendingBytes(std::string_view b) { record_.setRaw(PendingOffset, b.substr(0, PendingBytes)); }
+    // `b` must be 14 bytes.
+    void setPendingBytes(std::string_view b);
 
     // Average sales figure of a weekday, 1 = Friday .. 7 = Thursday (field 38 + weekday).
     float weekdayAverage(int weekday) const { return record_.single(weekdayField(weekday)); }

@@ -1,0 +1,124 @@
+// Reading and rewriting every record of maximum-size store files (999 records each of the
+// sales item, inventory and three recipe files) through the typed views, against copying
+// the same files whole. Prints the ratio of the two at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "store/inventory_item.h"
+#include "store/recipe_records.h"
+#include "store/sales_item.h"
+#include "store/view_file.h"
+#include "tools/lib/demo_store.h"
+#include "tools/lib/store_builders.h"
+
+namespace {
+
+constexpr int MaxRecords = 999;
+
+// The demo store's records repeated up to 999 per file.
+template <class View>
+std::string fullFile(const std::vector<View>& records) {
+    std::vector<View> all;
+    for (int n = 0; n < MaxRecords; ++n) all.push_back(records[std::size_t(n) % records.size()]);
+    return kv::fileContent(all);
+}
+
+// A temporary folder holding the five files, removed at the end.
+struct Folder {
+    std::string path;
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kvbench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        path = pattern + "/";
+        kv::DemoStore demo = kv::buildDemoStore({2026, 12, 22});
+        write("KVDITEM.1", fullFile(demo.salesItems));
+        write("KVDINVT.1", fullFile(demo.inventory));
+        write("KVDRECP.1", fullFile(demo.recipes));
+        write("KVDSRECP.1", fullFile(demo.subRecipes));
+        write("KVDBRECP.1", fullFile(demo.batchRecipes));
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(file(name), std::ios::binary) << bytes;
+    }
+    std::string file(const std::string& name) const { return path + name; }
+};
+
+Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+template <class View>
+void rewrite(kv::FileSystem& files, const std::string& name) {
+    kv::ViewFile<View> file(files, folder().file(name));
+    const int count = file.count();
+    for (int n = 1; n <= count; ++n) {
+        View record = file.read(n);
+        benchmark::DoNotOptimize(record.bytes().data());
+        file.write(n, record);
+    }
+}
+
+void ViewsReadAndRewrite(benchmark::State& state) {
+    kv::PosixFileSystem files;
+    for (auto _ : state) {
+        rewrite<kv::SalesItem>(files, "KVDITEM.1");
+        rewrite<kv::InventoryItem>(files, "KVDINVT.1");
+        rewrite<kv::Recipe>(files, "KVDRECP.1");
+        rewrite<kv::SubRecipe>(files, "KVDSRECP.1");
+        rewrite<kv::BatchRecipe>(files, "KVDBRECP.1");
+    }
+    state.SetItemsProcessed(state.iterations() * 5 * MaxRecords);
+}
+
+void CopyFiles(benchmark::State& state) {
+    kv::PosixFileSystem files;
+    for (auto _ : state) {
+        for (const char* name : {"KVDITEM.1", "KVDINVT.1", "KVDRECP.1", "KVDSRECP.1", "KVDBRECP.1"}) {
+            std::string bytes = files.readAll(folder().file(name));
+            auto copy = files.open(folder().file(std::string(name) + ".copy"), kv::OpenMode::Create);
+            copy->writeAt(0, bytes);
+        }
+    }
+}
+
+BENCHMARK(ViewsReadAndRewrite);
+BENCHMARK(CopyFiles);
+
+// Keeps the mean time of each benchmark to print their ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double time(const std::string& name) const {
+        auto it = times_.find(name);
+        return it == times_.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double views = reporter.time("ViewsReadAndRewrite"), copy = reporter.time("CopyFiles");
+    if (views > 0 && copy > 0) {
+        std::printf("\nRead and rewrite of 5 x %d records through the views: %.1f times the time of copying the files\n",
+                    MaxRecords, views / copy);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

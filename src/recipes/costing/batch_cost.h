@@ -1,0 +1,28 @@
+// The cost of a batch and what one inventory unit of its batch item costs: the batch's
+// ingredient lines at batch unit cost, divided by the theoretical yield, stored as the
+// batch item's current cost (field 43) in KVDINVT. This is the one place where recipe
+// costing writes to a file.
+#pragma once
+
+#include "recipes/costing/ingredient_files.h"
+#include "store/recipe_records.h"
+#include "store/view_file.h"
+
+namespace kv {
+
+// Sum over the batch's 20 lines of batch unit cost x portion; a line naming a number
+// outside KVDINVT (negative, 0 or beyond the file) adds nothing.
+float batchCost(const BatchRecipe& batch, const IngredientFiles& files);
+
+// Cost per inventory unit of the batch item: batch cost / yield when the yield is above
+// 0.01 as a single (0.00999999978), else 0.
+float batchItemCost(float batchCost, float yield);
+
+// Writes the batch item cost into record `batchItem` of `inventory`: field 43 becomes
+// batchItemCost(batchCost, yield), and a conversion factor of 0 becomes 1.0; every other
+// byte of the record stays. Returns false, writing nothing, when `batchItem` is not a
+// record of the file. A cost beyond the file's number format raises RunError 6 before
+// anything is written.
+bool storeBatchItemCost(ViewFile<InventoryItem>& inventory, int batchItem, float batchCost, float yield);
+
+}  // namespace kv

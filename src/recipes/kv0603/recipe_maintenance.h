@@ -1,0 +1,97 @@
+// Function 1 of the recipe program: the recipe maintenance screen. The operator pages
+// through the recipes, adds one, edits a recipe's name and twenty ingredient lines while
+// every line's cost, its share and the recipe cost follow, sees the menu item that sells
+// the recipe with its price, profit and cost percentage, and works out what-if prices in
+// the inquiry. Costs come from the costing rules; the only file written is the recipe
+// file, and only the shown recipe, whole.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/context.h"
+#include "recipes/costing/price_figures.h"
+#include "recipes/costing/recipe_cost.h"
+#include "recipes/kv0603/recipe_index_table.h"
+#include "recipes/kv0603/recipe_program_files.h"
+#include "recipes/lookup_list.h"
+#include "store/recipe_records.h"
+
+namespace kv {
+
+class RecipeMaintenance {
+public:
+    // The files and the index table belong to the program and outlive this screen.
+    RecipeMaintenance(Context& ctx, RecipeProgramFiles& files, RecipeIndexTable& index, int itemCount);
+
+    // Runs the screen until F1 on the command bar.
+    void run();
+
+private:
+    // The sales item shown in the menu item box.
+    struct MenuItem {
+        int number = 0;
+        std::string name = std::string(13, ' ');
+        float price = 0;
+    };
+
+    // A field of the update: the recipe name, or line i's number or portion.
+    enum class FieldKind { Name, Number, Portion };
+    struct Field {
+        FieldKind kind = FieldKind::Name;
+        int line = 0;  // 1..20 for Number and Portion
+    };
+
+    enum class BarResult { ShowAgain, Leave };
+    enum class Command { Leave, Add, Update, Next, Previous, Inquiry, Search };
+
+    // --- showing ---
+    void paintFrame();
+    void showRecipeAtPosition();
+    void loadRecipe(int recipeNumber);
+    void loadLines();
+    void loadMenuItem();
+    void paintRecipe();
+    void paintLine(int i);
+    void paintCosts();
+    void paintPriceFigures();
+
+    // --- the command bar and its commands ---
+    BarResult commandBar();
+    Command waitForCommand();
+    void addRecipe();
+    void updateRecipe();
+    std::optional<Field> enterName();
+    std::optional<Field> enterNumber(int i);
+    std::optional<Field> enterPortion(int i);
+    std::string lookUpIngredient();
+    void searchRecipes();
+    void inquiry();
+    void enterWantedFigure(WantedFigure wanted, int row);
+    void stepMenuItem(int direction);
+    void paintInquiryFigures();
+    void saveRecipe();
+
+    // --- writing on the screen ---
+    void writeAt(int row, int col, const std::string& text);
+    void writeCentredBar(int row, const std::string& text);
+    void writeBlinking(int row, int col, const std::string& text);
+    CostedLine& line(int i) { return lines_[static_cast<size_t>(i - 1)]; }
+
+    Context& ctx_;
+    RecipeProgramFiles& files_;
+    RecipeIndexTable& index_;
+    const int itemCount_;
+
+    int position_ = 1;       // the recipe Next and Previous move from
+    int shownRecipe_ = 1;    // the recipe on the screen
+    Recipe record_;          // its record as read; the name goes in as typed
+    std::array<CostedLine, RecipeLines> lines_{};
+    RecipeCost cost_;
+    MenuItem menuItem_;
+    LookupList recipeList_;
+    LookupList ingredientList_;
+};
+
+}  // namespace kv

@@ -1,0 +1,56 @@
+#include "recipes/lookup_list.h"
+
+#include "common/basic_val.h"
+#include "common/browse_list.h"
+#include "common/dates.h"
+#include "common/rounding.h"
+
+namespace kv {
+namespace {
+
+constexpr int LeadingEmpty = 4;
+constexpr int TrailingEmpty = 5;
+// The window's interior: rows 4-13, columns 51-75.
+constexpr int WindowFrameTop = 3;
+constexpr int WindowFrameLeft = 50;
+constexpr int WindowHeight = 10;
+constexpr int WindowWidth = 25;
+
+}  // namespace
+
+std::string lookupLine(int recordNumber, std::string_view name) {
+    return zeroPadded(recordNumber, 3) + "   " + std::string(name);
+}
+
+void LookupList::build(Context& ctx, std::string_view message, int count, const LineOf& lineOf) {
+    Console& con = ctx.console;
+    con.setColour(int(ctx.state.NormalFg) + 16, int(ctx.state.NormalBg));
+    con.locate(24, 1);
+    con.print(message);
+    ctx.normalColours();
+    con.refresh();
+    entries_.assign(1 + LeadingEmpty, std::string());
+    for (int r = 1; r <= count; ++r)
+        if (auto line = lineOf(r)) entries_.push_back(std::move(*line));
+    entries_.insert(entries_.end(), TrailingEmpty, std::string());
+    con.locate(24, 1);
+    con.print(std::string(49, ' '));
+    built_ = true;
+}
+
+std::string LookupList::choose(Context& ctx) {
+    std::string result;
+    int chosen = 0, start = 0, openFlag = 0;
+    BROWS4(ctx, entries_, static_cast<int>(entries_.size()) - 1, WindowFrameTop, WindowFrameLeft, WindowHeight,
+           WindowWidth, result, chosen, start, top_, openFlag);
+    return result;
+}
+
+std::optional<int> chosenNumber(std::string_view line, size_t width) {
+    std::string_view head = line.substr(0, width);
+    if (head.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+    double value = integerPart(basicVal(head));
+    return static_cast<int>(value);
+}
+
+}  // namespace kv

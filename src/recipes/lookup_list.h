@@ -1,0 +1,51 @@
+// The look-up lists of the recipe screens: one line per record of a file ("007   NAME",
+// the record number in three digits, three spaces, the name), with 4 empty lines before
+// and 5 after so that the browse bar on the window's middle row reaches the first and
+// the last entry. A list is built when first asked for and kept, together with the line
+// it was left at, until it is marked for rebuilding.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/context.h"
+
+namespace kv {
+
+// "007   NAME": the last three digits of the record number, three spaces, the name.
+std::string lookupLine(int recordNumber, std::string_view name);
+
+class LookupList {
+public:
+    // The text of a record's line, or nothing to leave the record out of the list.
+    using LineOf = std::function<std::optional<std::string>(int recordNumber)>;
+
+    bool needsBuilding() const { return !built_; }
+    // The list is built again the next time it is asked for; it reopens at the same line.
+    void markForRebuilding() { built_ = false; }
+
+    // Builds the list from records 1..count while `message` blinks on row 24 (then
+    // erased with 49 spaces).
+    void build(Context& ctx, std::string_view message, int count, const LineOf& lineOf);
+
+    // Shows the list in the window of interior rows 4-13, columns 51-75, from the line it
+    // was left at (the top the first time). Returns the chosen line, empty when the
+    // operator left without choosing.
+    std::string choose(Context& ctx);
+
+    const std::vector<std::string>& entries() const { return entries_; }
+
+private:
+    std::vector<std::string> entries_;  // entry k at index k; index 0 unused
+    int top_ = 0;
+    bool built_ = false;
+};
+
+// The number in the first `width` characters of a chosen line; nothing for a blank (or
+// empty) choice.
+std::optional<int> chosenNumber(std::string_view line, size_t width = 3);
+
+}  // namespace kv

@@ -1,0 +1,91 @@
+// kvdemo FOLDER [STORE] [--date YYYY-MM-DD] [--force]
+//
+// Writes the demo store (a grill; store 1 unless STORE is given) into FOLDER, creating the
+// folder when needed. The current business day is the day before the date (today's date
+// from the clock unless --date pins it). A store that already has files in FOLDER is left
+// alone unless --force is given, so that running it again never wipes a store in use.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "tools/lib/demo_store.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: kvdemo FOLDER [STORE] [--date YYYY-MM-DD] [--force]\n");
+    return 2;
+}
+
+bool parseDate(const std::string& text, kv::DateTime& date) {
+    int y = 0, m = 0, d = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3) return false;
+    if (y < 1901 || y > 2099 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    date = kv::DateTime{y, m, d, 12, 0, 0};
+    return true;
+}
+
+bool makeFolders(const std::string& folder) {
+    std::string path;
+    for (std::size_t i = 0; i <= folder.size(); ++i) {
+        if (i == folder.size() || folder[i] == '/') {
+            if (!path.empty() && ::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        }
+        if (i < folder.size()) path += folder[i];
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> positional;
+    kv::DateTime today = kv::SystemClock().now();
+    bool force = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--force") {
+            force = true;
+        } else if (arg == "--date" && i + 1 < argc) {
+            if (!parseDate(argv[++i], today)) return usage();
+        } else if (arg.rfind("--", 0) == 0) {
+            return usage();
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.empty() || positional.size() > 2 || positional[0].empty()) return usage();
+    std::string folder = positional[0];
+    if (folder.back() != '/') folder += '/';
+    const std::string store = positional.size() == 2 ? positional[1] : "1";
+    try {
+        if (!makeFolders(folder)) {
+            std::fprintf(stderr, "kvdemo: cannot make the folder %s\n", folder.c_str());
+            return 1;
+        }
+        kv::PosixFileSystem files;
+        kv::DemoStore demo = kv::buildDemoStore(today);
+        auto content = kv::demoStoreFiles(demo, store);
+        if (!force) {
+            for (const auto& [name, bytes] : content) {
+                if (files.exists(folder + name)) {
+                    std::printf("Store %s already has files in %s (%s); nothing written. Use --force to replace them.\n",
+                                store.c_str(), folder.c_str(), name.c_str());
+                    return 0;
+                }
+            }
+        }
+        kv::writeDemoStore(files, folder, store, demo);
+        for (const auto& [name, bytes] : content) std::printf("%s%s\t%zu bytes\n", folder.c_str(), name.c_str(), bytes.size());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kvdemo: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
