@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/centred_text.h"
 #include "common/dates.h"
-#include "common/rounding.h"
 #include "common/suite_block.h"
 #include "common/window_stack.h"
 
@@ -30,12 +30,6 @@ bool inLeftColumn(std::string_view group) {
 std::string padded(std::string text, std::size_t width) {
     text.resize(width, ' ');
     return text;
-}
-
-// Titles are centred as everywhere in the suite: round(39 - length / 2) blanks first.
-std::string centred(const std::string& text) {
-    int before = std::max(0, roundToInt(39 - double(text.size()) / 2));
-    return padded(std::string(std::size_t(before), ' ') + text, 80);
 }
 
 std::string dateLine(const DateTime& t) {
@@ -245,7 +239,7 @@ void MainMenu::draw() {
                     padded("  [\x18\x19\x1B\x1A] Move     [Enter] Start     [A-O] Choose     [F1] Exit", 80),
                     highlight);
     }
-    con.putText(1, 1, centred("Back Office Main Menu - " + s.StoreName), highlight);
+    con.putText(1, 1, padded(centredText("Back Office Main Menu - " + s.StoreName), 80), highlight);
     std::string store = s.StoreSuffix.empty() ? std::string() : "  Store " + s.StoreSuffix;
     std::string date = dateLine(ctx_->clock.now()) + "  ";
     con.putText(2, 1, padded(store, 80 - date.size()) + date, normal);
