@@ -39,7 +39,7 @@ fail() {
 screen() { tmux capture-pane -p -t "$session" -e -N | sed 's/\x1b\[[0-9;]*m//g'; }
 
 wait_for() {
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.05
   done

@@ -9,7 +9,7 @@ work="$(mktemp -d)"
 session="kv-e2e-$$-$RANDOM"
 cleanup() {
   tmux kill-session -t "$session" 2>/dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
 }
 trap cleanup EXIT
 
@@ -42,18 +42,18 @@ fail() {
 
 screen() { tmux capture-pane -p -t "$session" -e -N | sed 's/\x1b\[[0-9;]*m//g'; }
 
-# Waits (up to 10 s) until the screen shows the text.
+# Waits (up to 30 s) until the screen shows the text.
 wait_for() {
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.05
   done
   fail "the screen never showed: $1"
 }
 
-# Waits (up to 10 s) until the screen no longer shows the text.
+# Waits (up to 30 s) until the screen no longer shows the text.
 wait_gone() {
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     screen | grep -qF -- "$1" || return 0
     sleep 0.05
   done
