@@ -443,7 +443,7 @@ std::optional<DateTime> parseMoment(std::string_view text) {
         if (!std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
         return parseInt(part, out);
     };
-    if (!number(0, 4, t.year) || text[4] != '-' || !number(5, 2, t.month) || text.size() < 10 || text[7] != '-' ||
+    if (text.size() < 10 || !number(0, 4, t.year) || text[4] != '-' || !number(5, 2, t.month) || text[7] != '-' ||
         !number(8, 2, t.day))
         return std::nullopt;
     if (t.year < 1986 || t.year > 2085 || !validDate(t.year, t.month, t.day)) return std::nullopt;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/rounding.h"
+#include "common/centred_text.h"
+#include "common/dates.h"
 #include "common/suite_block.h"
 #include "common/window_stack.h"
 
@@ -31,25 +32,12 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-// Titles are centred as everywhere in the suite: round(39 - length / 2) blanks first.
-std::string centred(const std::string& text) {
-    int before = std::max(0, roundToInt(39 - double(text.size()) / 2));
-    return padded(std::string(std::size_t(before), ' ') + text, 80);
-}
-
-// Weekday of a date, 0 = Sunday.
-int weekday(int y, int m, int d) {
-    static const int offset[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (m < 3) y -= 1;
-    return (y + y / 4 - y / 100 + y / 400 + offset[(m - 1) % 12] + d) % 7;
-}
-
 std::string dateLine(const DateTime& t) {
-    static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* days[] = {"Fri", "Sat", "Sun", "Mon", "Tue", "Wed", "Thu"};  // weekday index order
     static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%s %2d %s %04d  %02d:%02d", days[weekday(t.year, t.month, t.day)], t.day,
+    std::snprintf(buf, sizeof buf, "%s %2d %s %04d  %02d:%02d", days[weekdayIndex(daySerial(t))], t.day,
                   months[(t.month - 1) % 12], t.year, t.hour, t.minute);
     return buf;
 }
@@ -251,7 +239,7 @@ void MainMenu::draw() {
                     padded("  [\x18\x19\x1B\x1A] Move     [Enter] Start     [A-O] Choose     [F1] Exit", 80),
                     highlight);
     }
-    con.putText(1, 1, centred("Back Office Main Menu - " + s.StoreName), highlight);
+    con.putText(1, 1, padded(centredText("Back Office Main Menu - " + s.StoreName), 80), highlight);
     std::string store = s.StoreSuffix.empty() ? std::string() : "  Store " + s.StoreSuffix;
     std::string date = dateLine(ctx_->clock.now()) + "  ";
     con.putText(2, 1, padded(store, 80 - date.size()) + date, normal);

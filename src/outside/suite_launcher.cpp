@@ -111,8 +111,16 @@ std::optional<LaunchRequest> parseLaunchArguments(const std::vector<std::string>
             error = "the function \"" + words[1] + "\" is not a number";
             return std::nullopt;
         }
-        if (takesFunctionNumber(r.program) && (r.function < 1 || r.function > 3)) {
-            error = r.program + " has the functions 1, 2 and 3";
+        if (takesFunctionNumber(r.program)) {
+            if (r.function < 1 || r.function > 3) {
+                error = r.program + " has the functions 1, 2 and 3";
+                return std::nullopt;
+            }
+        } else if (int own = findMenuFunction(r.program, -1)->request; r.function != own && r.function != 0) {
+            // A program with one entry takes its own request or 0; the other codes are
+            // what the programs hand each other (KV0800's 290 reopens a template).
+            error = own == 0 ? r.program + " takes no function number"
+                             : r.program + " takes the function " + std::to_string(own) + " or 0";
             return std::nullopt;
         }
     } else if (takesFunctionNumber(r.program)) {

@@ -1,14 +1,12 @@
 #include "payroll/pay_period_maintenance.h"
 
-#include <algorithm>
-
 #include "common/basic_val.h"
+#include "common/centred_text.h"
 #include "common/dates.h"
 #include "common/errbeep.h"
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
-#include "common/rounding.h"
 #include "common/select_menu.h"
 
 namespace kv {
@@ -17,15 +15,6 @@ namespace {
 constexpr const char* Title = "Pay Period Dates Maintenance";
 constexpr int PromptRow = 23;
 constexpr int PromptColumn = 10;
-
-// A title on a full line: round(39 - length / 2) blanks, the text, round(40 - length / 2)
-// blanks.
-std::string centred(const std::string& text) {
-    double half = static_cast<double>(text.size()) / 2;
-    int before = std::max(0, roundToInt(39 - half));
-    int after = std::max(0, roundToInt(40 - half));
-    return std::string(static_cast<size_t>(before), ' ') + text + std::string(static_cast<size_t>(after), ' ');
-}
 
 SelectArgs menuOf(std::initializer_list<const char*> choices, int place) {
     SelectArgs menu;
@@ -65,7 +54,7 @@ void PayPeriodMaintenance::drawScreen() {
     con.cls();
     ctx_->highlightColours();
     con.locate(1, 1);
-    con.print(centred(Title));
+    con.print(centredText(Title));
     ctx_->normalColours();
     for (int n = 1; n <= PayPeriodCount; ++n) {
         con.locate(lineRow(n), lineColumn(n));
@@ -215,10 +204,11 @@ void PayPeriodMaintenance::redrawField(int line, int field) {
 }
 
 // A line the operator leaves by F1 or backwards has not been through the date check: it
-// keeps what was typed when that makes a valid date, and gets back `before` otherwise,
-// so that no half-typed date reaches the file; its weekday is shown afresh either way.
+// keeps what was typed when that makes a valid date or the empty date "00/00/00" (the
+// one way to take a pay period out of the table), and gets back `before` otherwise, so
+// that no half-typed date reaches the file; its weekday is shown afresh either way.
 void PayPeriodMaintenance::settleLine(int line, const std::string& before) {
-    if (!checkPayPeriodDate(date(line)).valid()) date(line) = before;
+    if (date(line) != NoDate && !checkPayPeriodDate(date(line)).valid()) date(line) = before;
     showLine(line);
 }
 

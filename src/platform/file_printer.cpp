@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/fd_write.h"
 #include "platform/printer_failure.h"
 
 namespace kv {
@@ -33,17 +34,10 @@ void FilePrinter::openForJob() {
 
 void FilePrinter::write(std::string_view bytes) {
     if (fd_ < 0) openForJob();
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd_);
-            fd_ = -1;
-            raisePrinterFailure(printerWriteFailure(err), "printer " + path_, err);
-        }
-        done += static_cast<std::size_t>(n);
+    if (int err = writeAll(fd_, bytes)) {
+        ::close(fd_);
+        fd_ = -1;
+        raisePrinterFailure(printerWriteFailure(err), "printer " + path_, err);
     }
 }
 

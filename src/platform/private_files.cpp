@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/fd_write.h"
 #include "platform/run_error.h"
 
 namespace kv {
@@ -48,17 +49,10 @@ void writePrivateFile(const std::string& path, std::string_view bytes) {
     std::string temp = path + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // mode 0600
     if (fd < 0) fail("cannot write", path, errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            fail("cannot write", path, err);
-        }
-        done += static_cast<std::size_t>(n);
+    if (int err = writeAll(fd, bytes)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        fail("cannot write", path, err);
     }
     if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
         int err = errno;

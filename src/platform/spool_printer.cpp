@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/fd_write.h"
 #include "platform/printer_failure.h"
 
 namespace kv {
@@ -68,20 +69,13 @@ void SpoolPrinter::startJob() {
 
 void SpoolPrinter::write(std::string_view bytes) {
     if (fd_ < 0) startJob();
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            // The printing step is run again after the operator's answer: a partial
-            // printout would stand beside the whole one.
-            int err = errno;
-            ::close(fd_);
-            fd_ = -1;
-            ::unlink(file_.c_str());
-            raisePrinterFailure(printerWriteFailure(err), "spool file " + file_, err);
-        }
-        done += static_cast<std::size_t>(n);
+    if (int err = writeAll(fd_, bytes)) {
+        // The printing step is run again after the operator's answer: a partial
+        // printout would stand beside the whole one.
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(file_.c_str());
+        raisePrinterFailure(printerWriteFailure(err), "spool file " + file_, err);
     }
 }
 

@@ -102,6 +102,15 @@ TEST(Settings, EachKeyAndItsBadValues) {
     }
 }
 
+// A moment cut short is refused without a look past its end: each text stands alone in
+// a buffer of its own size, so that a read beyond it is caught.
+TEST(Settings, AMomentCutShortIsRefused) {
+    for (std::string_view text : {"2026", "2026-1", "2026-12-2", "2026-12-22 1", "2026-12-22 10:3"}) {
+        std::vector<char> alone(text.begin(), text.end());
+        EXPECT_FALSE(parseMoment(std::string_view(alone.data(), alone.size()))) << text;
+    }
+}
+
 TEST(Settings, AWholeFileWithSeveralStoresAndALateBadLine) {
     Settings s = parse(
         "# store settings\n"

@@ -9,54 +9,17 @@
 set -euo pipefail
 build="$(cd "${1:?usage: error_handler.sh BUILD_DIR}" && pwd)"
 source_file="$(cd "$(dirname "$0")/../.." && pwd)/src/programs/kverrcheck.cpp"
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-
-work="$(mktemp -d)"
-session="kv-e2e-$$-$RANDOM"
-cleanup() {
-  tmux kill-session -t "$session" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/programs" "$work/data" "$work/runtime"
-chmod 700 "$work/runtime"
-for p in kv kv0000 kv0vp kv0501 kv0int; do ln -s "$build/programs/$p" "$work/programs/$p"; done
+. "$(dirname "$0")/lib/suite_session.bash"
+link_programs kv kv0000 kv0vp kv0501 kv0int
 ln -s "$build/programs/kverrcheck" "$work/programs/kv0603"
 # The printer is a file in a folder that is not there yet: the printer is "off".
-cat > "$work/kv.conf" <<CONF
-data-folder = data
-program-folder = programs
-printer = file $work/lp/printout
-today = 2026-12-22 10:30
-sound = off
-CONF
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  tmux capture-pane -p -t "$session" -e -N 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' || true
-  exit 1
-}
-
-screen() { tmux capture-pane -p -t "$session" -e -N | sed 's/\x1b\[[0-9;]*m//g'; }
-
-wait_for() {
-  for _ in $(seq 1 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "the screen never showed: $1"
-}
+write_settings "file $work/lp/printout"
 
 line="$(grep -n '// KVTEST-FAILURE-LINE$' "$source_file" | head -1 | cut -d: -f1)"
 [ -n "$line" ] || fail "no marked failure line in $source_file"
 expected_log="$(printf 'PROG KVTEST    ERROR   61  LINE  %5d  DATE  12-22-2026  TIME  10:30:00\r' "$line")"
 
-tmux new-session -d -s "$session" -x 80 -y 25 \
-  "env -i PATH=/usr/bin:/bin HOME=$work TERM=xterm-256color KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
-tmux send-keys -t "$session" "cd $work && PS1='READY\$ '" Enter
-wait_for 'READY$'
+start_shell
 tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
 wait_for "Back Office Main Menu - DEMO GRILL"
 

@@ -6,60 +6,13 @@
 # Usage: menu_chain.sh BUILD_DIR   (exit status 0 = pass)
 set -euo pipefail
 build="$(cd "${1:?usage: menu_chain.sh BUILD_DIR}" && pwd)"
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-
-work="$(mktemp -d)"
-session="kv-e2e-$$-$RANDOM"
-cleanup() {
-  tmux kill-session -t "$session" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+. "$(dirname "$0")/lib/suite_session.bash"
 # A program folder with only the programs around the suite, so that every one of the ten
 # is "not installed" whatever the build holds; kv0603 is the version program in disguise.
-mkdir -p "$work/programs" "$work/data" "$work/runtime"
-chmod 700 "$work/runtime"
-for p in kv kv0000 kv0vp kv0501 kv0int; do ln -s "$build/programs/$p" "$work/programs/$p"; done
+link_programs kv kv0000 kv0vp kv0501 kv0int
 ln -s "$build/programs/kv0vp" "$work/programs/kv0603"
-cat > "$work/kv.conf" <<CONF
-data-folder = data
-program-folder = programs
-printer = folder printouts
-today = 2026-12-22 10:30
-sound = off
-CONF
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  tmux capture-pane -p -t "$session" -e -N 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' || true
-  exit 1
-}
-
-screen() { tmux capture-pane -p -t "$session" -e -N | sed 's/\x1b\[[0-9;]*m//g'; }
-
-# Waits (up to 10 s) until the screen shows the text.
-wait_for() {
-  for _ in $(seq 1 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "the screen never showed: $1"
-}
-
-wait_gone() {
-  for _ in $(seq 1 200); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.05
-  done
-  fail "the screen still shows: $1"
-}
-
-tmux new-session -d -s "$session" -x 80 -y 25 \
-  "env -i PATH=/usr/bin:/bin HOME=$work TERM=xterm-256color KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
-tmux send-keys -t "$session" "cd $work && PS1='READY\$ '" Enter
-wait_for 'READY$'
+write_settings
+start_shell
 tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
 
 # The main menu, on the whole screen.

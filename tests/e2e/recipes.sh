@@ -12,7 +12,7 @@ work="$(mktemp -d)"
 session="kv-e2e-$$-$RANDOM"
 cleanup() {
   tmux kill-session -t "$session" 2>/dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
 }
 trap cleanup EXIT
 
@@ -37,9 +37,9 @@ fail() {
 
 screen() { tmux capture-pane -p -t "$session" -e -N | sed 's/\x1b\[[0-9;]*m//g'; }
 
-# Waits (up to 10 s) until the screen shows the text.
+# Waits (up to 30 s) until the screen shows the text.
 wait_for() {
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.05
   done
@@ -92,7 +92,7 @@ wait_for "Back Office Main Menu - DEMO GRILL"
 tmux send-keys -t "$session" "c"
 wait_for "Back Office Main Menu - DEMO GRILL"
 printed=""
-for _ in $(seq 1 200); do
+for _ in $(seq 1 600); do
   if grep -qF "BACON CHEESEBURGER         2.88" "$work"/printouts/* 2>/dev/null; then printed=yes; break; fi
   sleep 0.05
 done

@@ -14,7 +14,7 @@ export LC_ALL=C.UTF-8
 work="$(mktemp -d)"
 socket="$work/tmux.socket"  # a server of its own, gone with the work folder
 tm() { tmux -S "$socket" -f /dev/null -u "$@"; }
-cleanup() { tm kill-server 2>/dev/null; rm -rf "$work"; }
+cleanup() { tm kill-server 2>/dev/null; rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }; }
 trap cleanup EXIT
 
 failures=0

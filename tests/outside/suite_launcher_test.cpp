@@ -43,6 +43,10 @@ TEST(Launcher, ArgumentForms) {
         {{"--bogus"}, std::nullopt, "", 0, ""},
         {{"--versions", "KV0603"}, std::nullopt, "", 0, ""},
         {{"KV0603", "1", "2"}, std::nullopt, "", 0, ""},
+        {{"KV0520", "0"}, Form::Direct, "KV0520", 0, ""},
+        {{"KV0520", "3"}, std::nullopt, "", 0, ""},   // one function only
+        {{"KV0800", "290"}, std::nullopt, "", 0, ""}, // the compiler's code, not a function
+        {{"KV0805", "1"}, std::nullopt, "", 0, ""},
     };
     for (const auto& c : cases) {
         std::string error;

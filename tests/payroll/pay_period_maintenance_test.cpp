@@ -138,7 +138,7 @@ TEST(PayPeriodScreen, AnInvalidDateShowsTheBoxAndTheSameLineAgain) {
     EXPECT_EQ(storedDates(again)[4], "01/01/92");
 }
 
-TEST(PayPeriodScreen, ALineLeftHalfTypedKeepsOnlyAValidDate) {
+TEST(PayPeriodScreen, ALineLeftHalfTypedKeepsOnlyAValidOrTheEmptyDate) {
     static const struct {
         const char* keys;
         const char* shown;
@@ -147,6 +147,7 @@ TEST(PayPeriodScreen, ALineLeftHalfTypedKeepsOnlyAValidDate) {
         {"02<F1>", " 5: 02/03/92  MON"},          // a valid change is kept, weekday shown anew
         {"13<Up><Up><F1>", " 5: 01/03/92  FRI"},  // left backwards to line 4
         {"13" "01" "92<Esc><F1>", " 5: 01/03/92  FRI"},  // after the box, the date before the line
+        {"00" "00" "00<Esc><F1>", " 5: 00/00/00     "},  // the empty date takes the period out
     };
     for (const auto& c : cases) {
         Harness h;

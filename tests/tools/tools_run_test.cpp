@@ -41,7 +41,7 @@ TEST(Tools, TheDemoStoreIsMadeOnceAndEveryFileOfItExports) {
     std::string folder = dir.path() + "demo";
     Outcome made = run(tool("kvdemo") + " " + folder + " --date 2026-12-22");
     ASSERT_EQ(made.status, 0) << made.output;
-    EXPECT_EQ(lines(made.output), 13u);
+    EXPECT_EQ(lines(made.output), 15u);  // 13 store files and the two report templates
     const std::string items = dir.read("demo/KVDITEM.1");
     ASSERT_EQ(items.size(), 45u * 200);
 

@@ -7,6 +7,7 @@
 
 #include "common/dates.h"
 #include "common/rounding.h"
+#include "tools/lib/demo_reports.h"
 #include "tools/lib/financial_year.h"
 #include "tools/lib/store_builders.h"
 
@@ -690,7 +691,7 @@ DemoStore buildDemoStore(const DateTime& today) { return DemoBuilder(today).buil
 
 std::vector<std::pair<std::string, std::string>> demoStoreFiles(const DemoStore& s, const std::string& suffix) {
     auto name = [&](const char* base) { return std::string(base) + "." + suffix; };
-    return {
+    std::vector<std::pair<std::string, std::string>> files = {
         {name("KVDINVT"), fileContent(s.inventory)},
         {name("KVDBRECP"), fileContent(s.batchRecipes)},
         {name("KVDSRECP"), fileContent(s.subRecipes)},
@@ -705,6 +706,8 @@ std::vector<std::pair<std::string, std::string>> demoStoreFiles(const DemoStore&
         {name("kvdpaydt"), fileContent(s.payPeriods)},
         {name("KVDDFINA"), fileContent(s.financialDescriptions)},
     };
+    for (auto& report : demoReportFiles()) files.push_back(std::move(report));
+    return files;
 }
 
 void writeDemoStore(FileSystem& files, const std::string& folder, const std::string& suffix, const DemoStore& store) {

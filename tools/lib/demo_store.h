@@ -48,7 +48,8 @@ struct DemoStore {
 DemoStore buildDemoStore(const DateTime& today);
 
 // The store's files as (name, content), named as the programs name them for the store
-// suffix ("KVDITEM." + suffix, ...).
+// suffix ("KVDITEM." + suffix, ...), and the demo report templates ("STOCKUSE.RPT", ...),
+// which belong to no store.
 std::vector<std::pair<std::string, std::string>> demoStoreFiles(const DemoStore& store, const std::string& suffix);
 
 // Writes every file of the store into `folder` (a path ending in "/", or empty for the

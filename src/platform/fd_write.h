@@ -1,0 +1,15 @@
+// Writing a whole byte string to a descriptor: the one write loop under the printers and
+// the session's private files. A write cut short goes on with the rest; one that is
+// interrupted by a signal is tried again.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+
+// Writes every byte of `bytes` to `fd`. Returns 0 when all are written, else the errno of
+// the write that failed (EIO for a write that took nothing, so that a device that stops
+// taking bytes is a failure, not an endless loop).
+int writeAll(int fd, std::string_view bytes);
+
+}  // namespace kv

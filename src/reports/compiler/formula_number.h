@@ -1,0 +1,17 @@
+// The numeric value of a piece of formula text as the compiler reads it: blanks anywhere
+// in the text are ignored (so "- 3" is minus three and "D 12" names data number 12), then
+// the longest prefix that reads as a decimal number is the value, 0 when there is none.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace kv {
+
+double formulaNumber(std::string_view text);
+
+// `value` as a data number, cell count or similar whole number in 1..99; nothing when it
+// is not a whole number in that range.
+std::optional<int> wholeNumberUpTo99(double value);
+
+}  // namespace kv

@@ -1,0 +1,28 @@
+#include "reports/compiler/formula_sources.h"
+
+#include "reports/editor/formula_text.h"
+
+namespace kv {
+
+std::optional<FormulaSource> printCellFormula(const PrintCell& cell) {
+    if (!cell.inUse() || !cell.isNumeric()) return std::nullopt;
+    std::string text(formulaText(cell.formula));
+    if (text.empty()) return std::nullopt;
+    return FormulaSource{"", text};
+}
+
+std::optional<FormulaSource> storageCellFormula(const ReportTemplate& tpl, int index) {
+    std::string formula = tpl.storageFormula(index);
+    std::string text(formulaText(formula));
+    if (text.empty()) return std::nullopt;
+    if (text.compare(0, 3, "RUN") == 0) return FormulaSource{text.substr(0, 4), text.substr(std::min<size_t>(4, text.size()))};
+    return FormulaSource{"", text};
+}
+
+std::optional<FormulaSource> printIfFormula(const ReportControl& control) {
+    std::string text(formulaText(control.printIf));
+    if (text.empty() || text.find("NONE") != std::string::npos) return std::nullopt;
+    return FormulaSource{"", text};
+}
+
+}  // namespace kv

@@ -1,0 +1,83 @@
+#include "reports/library/report_library.h"
+
+#include "common/beep.h"
+#include "common/rounding.h"
+#include "common/window_stack.h"
+#include "reports/library/report_directory.h"
+#include "reports/library/report_import.h"
+
+namespace kv {
+namespace {
+
+// round(39 - length / 2) spaces, the text, round(40 - length / 2) spaces.
+std::string centred(const std::string& text) {
+    double half = static_cast<double>(text.size()) / 2;
+    return std::string(static_cast<size_t>(std::max(0, roundToInt(39 - half))), ' ') + text +
+           std::string(static_cast<size_t>(std::max(0, roundToInt(40 - half))), ' ');
+}
+
+}  // namespace
+
+void ReportLibrary::run(Context& ctx) {
+    ctx_ = &ctx;
+    if (ctx.state.RequestCode == 2) importFromMedium();
+    reorganize();
+    leave();
+}
+
+void ReportLibrary::importFromMedium() {
+    Console& con = ctx_->console;
+    ctx_->normalColours();
+    con.cls();
+    ctx_->highlightColours();
+    con.locate(1, 1);
+    con.print(centred("Import report templates from diskette"));
+    ctx_->normalColours();
+    waitForMedium();
+    showMessage("Copying reports from disk. Please stand by...");
+    importReports(ctx_->files, medium_, ctx_->state.DataPath, ctx_->state.ProgramPath);
+}
+
+// Asks for the medium until it holds reports; F1 at either prompt abandons the import.
+void ReportLibrary::waitForMedium() {
+    while (true) {
+        showMessage("Insert disk into drive A: and press [ENTER]");
+        if (answeredExit()) leave();
+        if (mediumHoldsReports(ctx_->files, medium_)) return;
+        shortBeep(ctx_->console);
+        showMessage("No reports found on diskette. Press [ENTER]...");
+        if (answeredExit()) leave();
+    }
+}
+
+bool ReportLibrary::answeredExit() { return ctx_->console.waitKey() == ctx_->state.ExitKey; }
+
+void ReportLibrary::reorganize() {
+    showMessage("Reorganizing reports. Please stand by...");
+    rebuildReportDirectory(ctx_->files, ctx_->state.DataPath);
+}
+
+void ReportLibrary::leave() {
+    ctx_->state.RequestCode = 0;
+    ctx_->startProgram("kv0000");
+}
+
+// Messages blink at row 13, column 11 over 50 blanked columns; the import's window opens
+// with its first message. Without an import the message lands on the screen the calling
+// program left.
+void ReportLibrary::showMessage(const std::string& text) {
+    const SharedState& s = ctx_->state;
+    if (ctx_->state.RequestCode == 2 && !windowOpen_) {
+        WindowArgs window;
+        window.operation = 1;
+        window.rect = {10, 10, 17, 65};
+        WINDOW(*ctx_, window, WindowGeneration::Early);
+        windowOpen_ = true;
+    }
+    Console& con = ctx_->console;
+    con.putText(13, 11, std::string(50, ' '), attributeOf(int(s.NormalFg), int(s.NormalBg)));
+    con.putText(13, 11, text, attributeOf(int(s.NormalFg) + 16, int(s.NormalBg)));
+    con.refresh();
+}
+
+}  // namespace kv
