@@ -3,7 +3,9 @@
 // Writes the demo store (a grill; store 1 unless STORE is given) into FOLDER, creating the
 // folder when needed. The current business day is the day before the date (today's date
 // from the clock unless --date pins it). A store that already has files in FOLDER is left
-// alone unless --force is given, so that running it again never wipes a store in use.
+// alone unless --force is given, so that running it again never wipes a store in use; the
+// report templates, which belong to no store, are written only where they are missing
+// (or with --force).
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -15,6 +17,8 @@
 #include "common/dates.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "store/record_file.h"
+#include "store/store_files.h"
 #include "tools/lib/demo_store.h"
 #include "tools/lib/financial_year.h"
 
@@ -80,15 +84,20 @@ int main(int argc, char** argv) {
         auto content = kv::demoStoreFiles(demo, store);
         if (!force) {
             for (const auto& [name, bytes] : content) {
-                if (files.exists(folder + name)) {
+                if (kv::storeFileKindOf(name) && files.exists(folder + name)) {
                     std::printf("Store %s already has files in %s (%s); nothing written. Use --force to replace them.\n",
                                 store.c_str(), folder.c_str(), name.c_str());
                     return 0;
                 }
             }
         }
-        kv::writeDemoStore(files, folder, store, demo);
-        for (const auto& [name, bytes] : content) std::printf("%s%s\t%zu bytes\n", folder.c_str(), name.c_str(), bytes.size());
+        for (const auto& [name, bytes] : content) {
+            // The report templates belong to no store: another store of the folder may use
+            // them and the operator may have changed them, so only --force replaces them.
+            if (!force && !kv::storeFileKindOf(name) && files.exists(folder + name)) continue;
+            files.replaceContent(kv::nameOnDisk(folder + name), bytes);
+            std::printf("%s%s\t%zu bytes\n", folder.c_str(), name.c_str(), bytes.size());
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kvdemo: %s\n", e.what());
         return 1;

@@ -71,6 +71,18 @@ TEST(Tools, TheDemoStoreIsMadeOnceAndEveryFileOfItExports) {
     EXPECT_NE(dir.read("demo/KVDITEM.1"), items);
 }
 
+TEST(Tools, ASecondDemoStoreInTheFolderKeepsTheReportTemplates) {
+    kv::testing::TempDir dir;
+    std::string folder = dir.path() + "demo";
+    ASSERT_EQ(run(tool("kvdemo") + " " + folder + " --date 2026-12-22").status, 0);
+    dir.write("demo/STOCKUSE.RPT", "changed in the report writer");
+    Outcome second = run(tool("kvdemo") + " " + folder + " 2 --date 2026-12-22");
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(lines(second.output), 13u) << second.output;  // the store's files only
+    EXPECT_TRUE(dir.exists("demo/KVDITEM.2"));
+    EXPECT_EQ(dir.read("demo/STOCKUSE.RPT"), "changed in the report writer");
+}
+
 TEST(Tools, TheDemoDateMustBeADayOfTheCalendar) {
     kv::testing::TempDir dir;
     for (const char* date : {"2026-02-29", "2026-04-31", "2026-13-01", "2026-1-x"}) {
