@@ -23,7 +23,7 @@ public:
     double figure(int n) const { return record_.number(checkedFigure(n)); }
     void setFigure(int n, double v) { record_.setNumber(checkedFigure(n), v); }
 
-    // Character 2 of field 90: "A", "D" or "W" in record 1; a space when the field is short.
+    // Character 2 of field 90: "A", "D" or "W" in record 1.
     char postingOrientation() const { return record_.text(90)[1]; }
     void setPostingOrientation(char c);
 
