@@ -6,53 +6,15 @@
 # Usage: recipes.sh BUILD_DIR   (exit status 0 = pass)
 set -euo pipefail
 build="$(cd "${1:?usage: recipes.sh BUILD_DIR}" && pwd)"
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-
-work="$(mktemp -d)"
-session="kv-e2e-$$-$RANDOM"
-cleanup() {
-  tmux kill-session -t "$session" 2>/dev/null || true
-  rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
-}
-trap cleanup EXIT
-
-mkdir -p "$work/programs" "$work/runtime"
-chmod 700 "$work/runtime"
-for p in kv kv0000 kv0vp kv0501 kv0int kv0603; do ln -s "$build/programs/$p" "$work/programs/$p"; done
+. "$(dirname "$0")/lib/suite_session.bash"
+link_programs kv kv0000 kv0vp kv0501 kv0int kv0603
 "$build/tools/kvdemo" "$work/data" --date 2026-12-22 >/dev/null
-cat > "$work/kv.conf" <<CONF
-data-folder = data
-program-folder = programs
-printer = folder printouts
-today = 2026-12-22 10:30
-sound = off
-CONF
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  tmux capture-pane -p -t "$session" -e -N 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' || true
-  exit 1
-}
-
-screen() { tmux capture-pane -p -t "$session" -e -N | sed 's/\x1b\[[0-9;]*m//g'; }
-
-# Waits (up to 30 s) until the screen shows the text.
-wait_for() {
-  for _ in $(seq 1 600); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "the screen never showed: $1"
-}
+write_settings
 
 # The two bytes of a recipe record at an offset, in hex.
 recipe_bytes() { od -An -tx1 -j "$(( ($1 - 1) * 100 + $2 ))" -N 2 "$work/data/KVDRECP.1" | tr -d ' \n'; }
 
-tmux new-session -d -s "$session" -x 80 -y 25 \
-  "env -i PATH=/usr/bin:/bin HOME=$work TERM=xterm-256color KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
-tmux send-keys -t "$session" "cd $work && PS1='READY\$ '" Enter
-wait_for 'READY$'
+start_shell
 tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
 wait_for "Back Office Main Menu - DEMO GRILL"
 
