@@ -35,5 +35,17 @@ TEST(DemoReports, CompileAndAreListed) {
     EXPECT_NE(compiled.find("\r\n>0100201604\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\nend\r\n\r\nend\r\n"), std::string::npos);
 }
 
+// Where a report has a second header line of dashes, every heading stands over them.
+TEST(DemoReports, HeadingsAreUnderlined) {
+    for (const DemoReport& r : demoReports()) {
+        const auto& lines = r.report.lines;
+        if (lines[1].find('-') == std::string::npos) continue;
+        for (std::size_t c = 7; c < lines[0].size(); ++c) {
+            if (lines[0][c] == ' ') continue;
+            EXPECT_EQ(lines[1][c], '-') << r.name << " column " << c + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -24,7 +24,10 @@ ReportTemplate inventoryValue(const std::string& dataPath) {
     t.writeText(0, 28, "Unit cost");
     t.writeText(0, 38, "Period usage");
     t.writeText(0, 54, "Usage cost");
-    t.writeText(1, 8, std::string(18, '-') + "  ---------  ------------  ----------");
+    t.writeText(1, 8, std::string(18, '-'));
+    t.writeText(1, 28, std::string(9, '-'));
+    t.writeText(1, 38, std::string(12, '-'));
+    t.writeText(1, 53, std::string(11, '-'));
     t.cells[0] = alphaCell(18, "D01");
     t.cells[1] = numericCell("D", 3, 2, false, false, "D43");
     t.cells[2] = numericCell("N", 5, 1, true, true, "D55");

@@ -9,8 +9,16 @@ namespace kv {
 
 double formulaNumber(std::string_view text) {
     std::string packed;
-    for (char c : text)
-        if (c != ' ') packed += c;
+    bool afterBlank = false;
+    for (char c : text) {
+        if (c == ' ') {
+            afterBlank = true;
+            continue;
+        }
+        if (afterBlank && (c == 'D' || c == 'E' || c == 'd' || c == 'e')) break;
+        packed += c;
+        afterBlank = false;
+    }
     return basicVal(packed);
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
+#include "common/rounding.h"
 #include "reports/compiler/formula_number.h"
 #include "reports/editor/formula_text.h"
 
@@ -80,10 +82,19 @@ bool namesAnOperand(const std::string& letters) {
     return letters.size() == 4 && letters.compare(0, 3, "STC") == 0 && letters[3] >= 'A' && letters[3] <= 'Z';
 }
 
-std::string fiveCharacterCode(bool negated, long value) {
+// The code is held to four digits before it becomes a whole number: a typed "S" or "P"
+// with a number of twenty digits has no code, and must not overflow one.
+std::string fiveCharacterCode(bool negated, double value) {
     char buf[8];
-    std::snprintf(buf, sizeof buf, "%04ld", std::clamp(value, 0L, 9999L));
+    std::snprintf(buf, sizeof buf, "%04d", static_cast<int>(std::clamp(value, 0.0, 9999.0)));
     return std::string(1, negated ? '-' : '0') + buf;
+}
+
+// A constant beyond the range of a single is the largest single of its sign, as BASIC
+// gave on an overflow.
+float toSingle(double value) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -Largest, Largest));
 }
 
 class FlatExpression {
@@ -124,7 +135,7 @@ private:
     std::string asOperand(const std::string& text) {
         std::string letters = withoutChars(text, "-0123456789 ");
         if (!letters.empty() && namesAnOperand(letters)) return text;
-        float value = static_cast<float>(formulaNumber(text));
+        float value = toSingle(formulaNumber(text));
         constants_.numbers.push_back(value == 0 ? 0.0f : value);
         return "C" + std::to_string(constants_.numbers.size());
     }
@@ -147,7 +158,7 @@ private:
             auto n = wholeNumberUpTo99(numberAfter(skip));
             return n ? use_.sequenceOf(*n) : 0;
         };
-        long code = 0;
+        double code = 0;
         if (body.compare(0, 3, "STC") == 0) {
             code = 1200 + (body.size() > 3 && body[3] >= 'A' && body[3] <= 'Z' ? body[3] - 'A' + 1 : 0);
         } else if (body.compare(0, 3, "TOT") == 0) {
@@ -158,11 +169,11 @@ private:
             auto n = wholeNumberUpTo99(numberAfter(1));
             code = (n && use_.isAlpha(*n)) ? 1100 + *n : 1000 + (n ? use_.sequenceOf(*n) : 0);
         } else if (!body.empty() && body[0] == 'S') {
-            code = 1500 + static_cast<long>(numberAfter(1));
+            code = 1500 + integerPart(numberAfter(1));
         } else if (!body.empty() && body[0] == 'P') {
-            code = static_cast<long>(numberAfter(1));
+            code = integerPart(numberAfter(1));
         } else if (!body.empty() && body[0] == 'C') {
-            code = 1600 + static_cast<long>(numberAfter(1));
+            code = 1600 + integerPart(numberAfter(1));
         }
         return fiveCharacterCode(negated, code);
     }

@@ -1,22 +1,12 @@
 #include "reports/library/report_library.h"
 
 #include "common/beep.h"
-#include "common/rounding.h"
+#include "common/centred_text.h"
 #include "common/window_stack.h"
 #include "reports/library/report_directory.h"
 #include "reports/library/report_import.h"
 
 namespace kv {
-namespace {
-
-// round(39 - length / 2) spaces, the text, round(40 - length / 2) spaces.
-std::string centred(const std::string& text) {
-    double half = static_cast<double>(text.size()) / 2;
-    return std::string(static_cast<size_t>(std::max(0, roundToInt(39 - half))), ' ') + text +
-           std::string(static_cast<size_t>(std::max(0, roundToInt(40 - half))), ' ');
-}
-
-}  // namespace
 
 void ReportLibrary::run(Context& ctx) {
     ctx_ = &ctx;
@@ -31,7 +21,7 @@ void ReportLibrary::importFromMedium() {
     con.cls();
     ctx_->highlightColours();
     con.locate(1, 1);
-    con.print(centred("Import report templates from diskette"));
+    con.print(centredText("Import report templates from diskette"));
     ctx_->normalColours();
     waitForMedium();
     showMessage("Copying reports from disk. Please stand by...");

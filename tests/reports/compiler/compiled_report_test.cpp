@@ -153,6 +153,14 @@ TEST(CompiledReport, GroupSortKeysAndKeywords) {
     EXPECT_EQ(lines[5], " 0");
 }
 
+TEST(CompiledReport, AFormulaCutAtTwoSpacesKeepsTheNumbersOfItsOperands) {
+    ReportTemplate t = newTemplate('3', "");  // a sales item report: D12 to D14 are numbers
+    t.cells[0] = {"N", "5", "2", "N", "N", fitted("D12+D13  D14", 40)};
+    Lines lines = compiledReportLines(t, storeDictionary(), "");
+    EXPECT_EQ(lines[0], positions({{12, '1'}, {13, '1'}, {14, '1'}}, '0'));
+    EXPECT_EQ(lines[19], "+0100101002 ");  // D12 plus D13, after one picture, two segments and w
+}
+
 TEST(CompiledReport, ConstantsGrowOverAllFormulasInOrder) {
     ReportTemplate t = newTemplate('1', "");
     t.cells[25] = {"N", "3", "0", "N", "N", fitted("D8*3", 40)};

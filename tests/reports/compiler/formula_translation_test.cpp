@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kv {
 namespace {
 
@@ -142,6 +144,9 @@ TEST(FormulaTranslation, ReferencesOutsideTheReportGetNoIndex) {
         {"TOT150*GRP", useOf({5}), {"*0140001300"}, {}},
         // Keywords without an operand code of their own are read as constants.
         {"CRT5+ROC5", useOf({5}), {"+0160101602"}, {0, 0}},
+        // Typed numbers too large for a code or a single are held to the largest.
+        {"S99999999999999999999+P99999999999999999999", useOf({5}), {"+0999909999"}, {}, {}, 3},
+        {"9E99*D5", useOf({5}), {"*0160101001"}, {std::numeric_limits<float>::max()}},
     };
     for (const auto& c : cases) expectTranslation(c);
 }

@@ -41,8 +41,11 @@ TEST(TemplateCheck, DataNumbers) {
         {"D12>0 AND D13>0", {}},
         {"D12 IN 'DA D'", {}},
         {"DX+1", {}},
-        // The whole field is checked, also after a pair of spaces.
+        // The whole field is checked, also after a pair of spaces; the word after the
+        // spaces is no exponent of the number before them.
         {"D12+D13  D99", {IllegalA}},
+        {"D12+D13  D14", {}},
+        {"D12 E", {}},
         // Type mismatches are not reported: storage cells contain the letter S.
         {"STCA+1", {}},
     };
