@@ -7,44 +7,11 @@
 # Usage: report_import.sh BUILD_DIR   (exit status 0 = pass)
 set -euo pipefail
 build="$(cd "${1:?usage: report_import.sh BUILD_DIR}" && pwd)"
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-
-work="$(mktemp -d)"
-session="kv-e2e-$$-$RANDOM"
-cleanup() {
-  tmux kill-session -t "$session" 2>/dev/null || true
-  # A program of the killed session may still be leaving its files: try again once.
-  rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
-}
-trap cleanup EXIT
-
-mkdir -p "$work/programs" "$work/data" "$work/runtime" "$work/stick"
-chmod 700 "$work/runtime"
-for p in kv kv0000 kv0vp kv0501 kv0int kv0805; do ln -s "$build/programs/$p" "$work/programs/$p"; done
-cat > "$work/kv.conf" <<CONF
-data-folder = data
-program-folder = programs
-removable-folder = stick
-today = 2026-12-22 10:30
-sound = off
-CONF
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  tmux capture-pane -p -t "$session" -e -N 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' || true
-  exit 1
-}
-
-screen() { tmux capture-pane -p -t "$session" -e -N | sed 's/\x1b\[[0-9;]*m//g'; }
-
-wait_for() {
-  for _ in $(seq 1 600); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "the screen never showed: $1"
-}
+. "$(dirname "$0")/lib/suite_session.bash"
+mkdir -p "$work/stick"
+link_programs kv kv0000 kv0vp kv0501 kv0int kv0805
+write_settings
+echo "removable-folder = stick" >> "$work/kv.conf"
 
 # What the stick will hold: the demo store's report templates, a compiled report for one
 # of them and a title file.
@@ -53,10 +20,7 @@ cp "$work/made/STOCKUSE.RPT" "$work/made/ITEMSCSV.RPT" "$work/"
 printf 'compiled\r\n\032\000end\r\n' > "$work/STOCKUSE.PRE"
 printf 'Labour report\r\nKV0RP07\r\n2\r\n' > "$work/KV0RP07.TTL"
 
-tmux new-session -d -s "$session" -x 80 -y 25 \
-  "env -i PATH=/usr/bin:/bin HOME=$work TERM=xterm-256color KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
-tmux send-keys -t "$session" "cd $work && PS1='READY\$ '" Enter
-wait_for 'READY$'
+start_shell
 tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
 wait_for "Back Office Main Menu - DEMO GRILL"
 
