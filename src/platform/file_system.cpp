@@ -146,7 +146,10 @@ void PosixFileSystem::remove(const std::string& path) {
     if (::unlink(real.c_str()) != 0 && errno != ENOENT) fail("cannot remove", real, errno);
 }
 
-std::vector<std::string> PosixFileSystem::listFiles(const std::string& folder) const {
+namespace {
+
+// The names of a folder's entries that are not hidden and whose type passes `keep`, sorted.
+std::vector<std::string> listEntries(const std::string& folder, bool (*keep)(mode_t)) {
     std::vector<std::string> names;
     std::string dir = folder.empty() ? "." : folder;
     DIR* d = ::opendir(dir.c_str());
@@ -155,11 +158,21 @@ std::vector<std::string> PosixFileSystem::listFiles(const std::string& folder) c
         if (e->d_name[0] == '.') continue;
         std::string full = dir + (dir.back() == '/' ? "" : "/") + e->d_name;
         struct stat st{};
-        if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.emplace_back(e->d_name);
+        if (::stat(full.c_str(), &st) == 0 && keep(st.st_mode)) names.emplace_back(e->d_name);
     }
     ::closedir(d);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> PosixFileSystem::listFiles(const std::string& folder) const {
+    return listEntries(folder, [](mode_t m) { return S_ISREG(m); });
+}
+
+std::vector<std::string> PosixFileSystem::listFolders(const std::string& folder) const {
+    return listEntries(folder, [](mode_t m) { return S_ISDIR(m); });
 }
 
 void PosixFileSystem::replaceContent(const std::string& path, std::string_view bytes) {

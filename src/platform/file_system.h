@@ -49,6 +49,9 @@ public:
     // sorted; a missing folder gives an empty list.
     virtual std::vector<std::string> listFiles(const std::string& folder) const = 0;
     virtual bool isFolder(const std::string& path) const = 0;
+    // Names of the folders inside a folder (not hidden), sorted; a missing folder gives an
+    // empty list. A file system without folders answers none.
+    virtual std::vector<std::string> listFolders(const std::string&) const { return {}; }
     // Whole-file helpers built on the above.
     std::string readAll(const std::string& path);
     // Replaces a file's content safely: written beside it, synced, then renamed over it.
@@ -64,6 +67,7 @@ public:
     void remove(const std::string& path) override;
     std::vector<std::string> listFiles(const std::string& folder) const override;
     bool isFolder(const std::string& path) const override;
+    std::vector<std::string> listFolders(const std::string& folder) const override;
     void replaceContent(const std::string& path, std::string_view bytes) override;
 };
 

@@ -30,6 +30,18 @@ bool mediumHoldsReports(FileSystem& files, const std::string& medium) {
     return !DIRSUB(files, medium + "*.TTL").empty() || !DIRSUB(files, medium + "*.RPT").empty();
 }
 
+std::optional<std::string> findReportMedium(FileSystem& files, const std::string& folder) {
+    if (mediumHoldsReports(files, folder)) return folder;
+    std::optional<std::string> found;
+    for (const std::string& inside : files.listFolders(folder)) {
+        std::string candidate = folder + inside + "/";
+        if (!mediumHoldsReports(files, candidate)) continue;
+        if (found) return std::nullopt;
+        found = candidate;
+    }
+    return found;
+}
+
 void importReports(FileSystem& files, const std::string& medium, const std::string& dataPath,
                    const std::string& programPath) {
     for (const std::string& file : DIRSUB(files, medium + "*.RPT")) {

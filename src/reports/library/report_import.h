@@ -3,6 +3,7 @@
 // Every file is copied exactly, byte for byte, over any earlier file of its name.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -17,6 +18,11 @@ void copyFileExactly(FileSystem& files, const std::string& from, const std::stri
 // True when the folder `medium` holds a template ("*.RPT") or a title file ("*.TTL"); a
 // missing folder holds none.
 bool mediumHoldsReports(FileSystem& files, const std::string& medium);
+
+// The folder the reports are read from: `folder` itself when it holds reports, else the
+// one folder inside it that does (a stick mounted under the removable-media folder, as
+// /media/USER/LABEL/). Nothing when no folder, or more than one, holds reports.
+std::optional<std::string> findReportMedium(FileSystem& files, const std::string& folder);
 
 // Copies from `medium`: for every "*.RPT" with base name b, b + ".RPT" and b + ".PRE" to
 // `dataPath` (a template without its compiled report removes the data folder's old

@@ -25,7 +25,7 @@ void ReportLibrary::importFromMedium() {
     ctx_->normalColours();
     waitForMedium();
     showMessage("Copying reports from disk. Please stand by...");
-    importReports(ctx_->files, medium_, ctx_->state.DataPath, ctx_->state.ProgramPath);
+    importReports(ctx_->files, mounted_, ctx_->state.DataPath, ctx_->state.ProgramPath);
 }
 
 // Asks for the medium until it holds reports; F1 at either prompt abandons the import.
@@ -33,7 +33,10 @@ void ReportLibrary::waitForMedium() {
     while (true) {
         showMessage("Insert disk into drive A: and press [ENTER]");
         if (answeredExit()) leave();
-        if (mediumHoldsReports(ctx_->files, medium_)) return;
+        if (auto found = findReportMedium(ctx_->files, medium_)) {
+            mounted_ = *found;
+            return;
+        }
         shortBeep(ctx_->console);
         showMessage("No reports found on diskette. Press [ENTER]...");
         if (answeredExit()) leave();

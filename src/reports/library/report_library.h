@@ -26,7 +26,8 @@ private:
     void showMessage(const std::string& text);
     bool answeredExit();
 
-    std::string medium_;
+    std::string medium_;   // the removable-media folder of the settings
+    std::string mounted_;  // where the reports were found: it, or the medium inside it
     Context* ctx_ = nullptr;
     bool windowOpen_ = false;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "reports/editor/template_file.h"
 #include "reports/library/report_directory.h"
 #include "reports/library/report_import.h"
@@ -98,6 +100,23 @@ TEST(ReportImport, WhatCountsAsReportsOnTheMedium) {
     EXPECT_FALSE(mediumHoldsReports(files, medium.path()));
     medium.write("kv0rp1.ttl", "x");
     EXPECT_TRUE(mediumHoldsReports(files, medium.path()));
+}
+
+// The settings name the folder media are mounted in; the one stick inside it is found.
+TEST(ReportImport, TheOneMediumMountedInTheFolderIsFound) {
+    TempDir media;
+    PosixFileSystem files;
+    EXPECT_EQ(findReportMedium(files, media.path()), std::nullopt);
+    EXPECT_EQ(findReportMedium(files, media.path() + "missing/"), std::nullopt);
+    std::filesystem::create_directory(media.file("EMPTY"));
+    std::filesystem::create_directory(media.file("STICK"));
+    media.write("STICK/SALES.RPT", "x");
+    EXPECT_EQ(findReportMedium(files, media.path()), media.path() + "STICK/");
+    std::filesystem::create_directory(media.file("OTHER"));
+    media.write("OTHER/KV0RP1.TTL", "x");
+    EXPECT_EQ(findReportMedium(files, media.path()), std::nullopt);  // which one? none
+    media.write("LABOUR.TTL", "x");
+    EXPECT_EQ(findReportMedium(files, media.path()), media.path());  // the folder itself first
 }
 
 }  // namespace
