@@ -43,7 +43,7 @@ struct MaximumStore {
         subRecipes = std::make_unique<ViewFile<SubRecipe>>(files, folder + "KVDSRECP.1");
         recipes = std::make_unique<ViewFile<Recipe>>(files, folder + "KVDRECP.1");
         for (int n = 1; n <= Records; ++n) {
-            InventorySpec item;
+            InventoryPlan item;
             item.name = "ITEM " + std::to_string(n);
             item.inventoryUnit = "LB";
             item.recipeUnit = "OZ";
@@ -54,13 +54,13 @@ struct MaximumStore {
             inventory->append(makeInventoryItem(item));
         }
         for (int s = 1; s <= Records; ++s) {
-            std::vector<LineSpec> lines;
+            std::vector<LinePlan> lines;
             for (int k = 1; k <= Lines; ++k) lines.push_back({(s * 7 + k * 13) % Records + 1, 0.125 * k});
             subRecipes->append(makeSubRecipe("SUB " + std::to_string(s), lines));
         }
         for (int r = 1; r <= Records; ++r) {
             // Every second line names a sub-recipe.
-            std::vector<LineSpec> lines;
+            std::vector<LinePlan> lines;
             for (int k = 1; k <= Lines; ++k) {
                 int n = (r * 11 + k * 17) % Records + 1;
                 lines.push_back({k % 2 == 0 ? -n : n, 0.5 * k});

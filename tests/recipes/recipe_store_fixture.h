@@ -15,26 +15,26 @@ namespace kv::testing {
 // Lines of a recipe, sub-recipe or batch: ingredient number and portion (as typed).
 using Lines = std::vector<std::pair<int, double>>;
 
-inline std::vector<LineSpec> lineSpecs(const Lines& lines) {
-    std::vector<LineSpec> specs;
-    for (const auto& [n, portion] : lines) specs.push_back({n, portion});
-    return specs;
+inline std::vector<LinePlan> linePlans(const Lines& lines) {
+    std::vector<LinePlan> plans;
+    for (const auto& [n, portion] : lines) plans.push_back({n, portion});
+    return plans;
 }
 
 // An inventory item costing `cost` per inventory unit with `factor` recipe units in one.
 inline InventoryItem ingredient(const std::string& name, float cost, float factor,
                                 const std::string& recipeUnit = "OZ", const std::string& inventoryUnit = "LB") {
-    InventorySpec spec;
-    spec.name = name;
-    spec.inventoryUnit = inventoryUnit;
-    spec.recipeUnit = recipeUnit;
-    spec.conversion = factor;
-    spec.currentCost = cost;
-    return makeInventoryItem(spec);
+    InventoryPlan plan;
+    plan.name = name;
+    plan.inventoryUnit = inventoryUnit;
+    plan.recipeUnit = recipeUnit;
+    plan.conversion = factor;
+    plan.currentCost = cost;
+    return makeInventoryItem(plan);
 }
 
 inline BatchRecipe batchOf(const Lines& lines, int batchItem = 0, float yield = 0) {
-    return makeBatchRecipe(batchItem, yield, lineSpecs(lines));
+    return makeBatchRecipe(batchItem, yield, linePlans(lines));
 }
 
 class RecipeStore {
@@ -48,15 +48,15 @@ public:
 
     int add(const InventoryItem& item) { return inventory.append(item); }
     int addSubRecipe(const std::string& name, const Lines& lines) {
-        return subRecipes.append(makeSubRecipe(name, lineSpecs(lines)));
+        return subRecipes.append(makeSubRecipe(name, linePlans(lines)));
     }
-    int addRecipe(const std::string& name, const Lines& lines) { return recipes.append(makeRecipe(name, lineSpecs(lines))); }
+    int addRecipe(const std::string& name, const Lines& lines) { return recipes.append(makeRecipe(name, linePlans(lines))); }
     int addItem(const std::string& name, float price, int recipe) {
-        SalesItemSpec spec;
-        spec.name = name;
-        spec.price = price;
-        spec.recipe = recipe;
-        return items.append(makeSalesItem(spec));
+        SalesItemPlan plan;
+        plan.name = name;
+        plan.price = price;
+        plan.recipe = recipe;
+        return items.append(makeSalesItem(plan));
     }
 
 private:

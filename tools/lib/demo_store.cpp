@@ -16,8 +16,8 @@ namespace {
 
 // ---- The grill's data ----------------------------------------------------------------
 
-const std::vector<InventorySpec>& inventorySpecs() {
-    static const std::vector<InventorySpec> specs{
+const std::vector<InventoryPlan>& inventoryPlans() {
+    static const std::vector<InventoryPlan> plans{
         {"GROUND BEEF 80/20", "LB", "OZ", 16, {{42.50f, 10}, {44.00f, 10}, {83.00f, 20}}},
         {"CHICKEN BREAST", "LB", "OZ", 16, {{31.90f, 10}, {33.50f, 10}}},
         {"CHICKEN WINGS", "LB", "EA", 5, {{64.00f, 20}, {61.50f, 20}}},
@@ -88,7 +88,7 @@ const std::vector<InventorySpec>& inventorySpecs() {
         {"MARINARA (BAT)", "GL", "OZ", 128, {}},
         {"RANCH DRESS (BAT)", "GL", "OZ", 128, {}},
     };
-    return specs;
+    return plans;
 }
 
 // A line naming an inventory item or a sub-recipe by name, resolved to its number.
@@ -100,14 +100,14 @@ struct NamedLine {
 
 NamedLine sub(const char* name, double portion) { return {name, portion, true}; }
 
-struct BatchSpec {
+struct BatchPlan {
     const char* item;
     float yield;
     std::vector<NamedLine> lines;  // portions in the ingredient's inventory units
 };
 
-const std::vector<BatchSpec>& batchSpecs() {
-    static const std::vector<BatchSpec> specs{
+const std::vector<BatchPlan>& batchPlans() {
+    static const std::vector<BatchPlan> plans{
         {"BEEF STOCK (BAT)", 4,
          {{"BEEF BASE", 0.5}, {"ONION YELLOW", 1}, {"CARROT", 1}, {"CELERY", 1}, {"SALT", 0.05},
           {"BLACK PEPPER", 0.02}}},
@@ -125,16 +125,16 @@ const std::vector<BatchSpec>& batchSpecs() {
          {{"MAYONNAISE", 1}, {"SOUR CREAM", 2}, {"MILK WHOLE", 0.25}, {"GARLIC PEELED", 0.05},
           {"BLACK PEPPER", 0.02}, {"SALT", 0.02}}},
     };
-    return specs;
+    return plans;
 }
 
-struct ListSpec {
+struct ListPlan {
     const char* name;
     std::vector<NamedLine> lines;  // portions in recipe units, or whole sub-recipes
 };
 
-const std::vector<ListSpec>& subRecipeSpecs() {
-    static const std::vector<ListSpec> specs{
+const std::vector<ListPlan>& subRecipePlans() {
+    static const std::vector<ListPlan> plans{
         {"BURGER BUILD",
          {{"HAMBURGER BUN", 1}, {"LETTUCE ICEBERG", 0.5}, {"TOMATO 5X6", 2}, {"ONION RED", 0.5},
           {"PICKLE CHIPS", 0.5}}},
@@ -154,13 +154,13 @@ const std::vector<ListSpec>& subRecipeSpecs() {
         {"FOUNTAIN DRINK", {{"COLA SYRUP", 2.7}, {"CUP 16 OZ", 1}}},
         {"BREAKFAST SIDE", {{"EGGS LARGE", 2}, {"BUTTER", 0.25}, {"TEXAS TOAST", 2}}},
     };
-    return specs;
+    return plans;
 }
 
-const std::vector<ListSpec>& recipeSpecs() {
+const std::vector<ListPlan>& recipePlans() {
     static const NamedLine Build = sub("BURGER BUILD", 1);
     static const NamedLine Fries = sub("FRIES SIDE", 1);
-    static const std::vector<ListSpec> specs{
+    static const std::vector<ListPlan> plans{
         {"CLASSIC BURGER", {{"GROUND BEEF 80/20", 5.333}, Build, Fries}},
         {"CHEESEBURGER", {{"GROUND BEEF 80/20", 5.333}, {"AMERICAN CHEESE", 2}, Build, Fries}},
         {"BACON CHEESEBURGER",
@@ -240,10 +240,10 @@ const std::vector<ListSpec>& recipeSpecs() {
          {{"CHICKEN BREAST", 3}, {"FLOUR ALL PURPOSE", 0.5}, {"EGGS LARGE", 0.5}, {"VEGETABLE OIL", 0.5},
           sub("FRIES SIDE", 0.5)}},
     };
-    return specs;
+    return plans;
 }
 
-struct ItemSpec {
+struct ItemPlan {
     const char* name;
     float price;
     const char* recipe;
@@ -252,8 +252,8 @@ struct ItemSpec {
     int dailySold;  // a middling day's quantity
 };
 
-const std::vector<ItemSpec>& itemSpecs() {
-    static const std::vector<ItemSpec> specs{
+const std::vector<ItemPlan>& itemPlans() {
+    static const std::vector<ItemPlan> plans{
         {"CLASSIC BURGER", 8.99f, "CLASSIC BURGER", 1, 'B', 22},
         {"CHEESEBURGER", 9.49f, "CHEESEBURGER", 1, 'B', 38},
         {"BACON CHEESEBURGER", 10.99f, "BACON CHEESEBURGER", 1, 'B', 30},
@@ -300,7 +300,7 @@ const std::vector<ItemSpec>& itemSpecs() {
         {"LARGE COFFEE", 2.89f, "COFFEE", 7, 'V', 8},
         {"SALMON SPECIAL", 16.99f, "GRILLED SALMON", 4, 'E', 3},
     };
-    return specs;
+    return plans;
 }
 
 // Labels of the financial figures D1 to D85 in the store's own description file.
@@ -359,7 +359,7 @@ private:
     int inventoryNumber(const std::string& name) const;
     int subRecipeNumber(const std::string& name) const;
     int recipeNumber(const std::string& name) const;
-    std::vector<LineSpec> resolve(const std::vector<NamedLine>& lines) const;
+    std::vector<LinePlan> resolve(const std::vector<NamedLine>& lines) const;
 
     void workOutCosts();
     float recipeUnitCost(int item, const std::vector<float>& costs) const;
@@ -394,40 +394,40 @@ DemoBuilder::DemoBuilder(const DateTime& today) {
     firstDay_ = anchor - ((weekdayIndex(anchor) - 3 + 7) % 7);
     weekStart_ = firstDay_ + (currentDay_ - firstDay_) / 7 * 7;
     periodStart_ = firstDay_ + (currentDay_ - firstDay_) / 28 * 28;
-    for (const BatchSpec& b : batchSpecs()) {
+    for (const BatchPlan& b : batchPlans()) {
         batches_.push_back(makeBatchRecipe(inventoryNumber(b.item), b.yield, resolve(b.lines)));
     }
-    for (const ListSpec& s : subRecipeSpecs()) subRecipes_.push_back(makeSubRecipe(s.name, resolve(s.lines)));
-    for (const ListSpec& r : recipeSpecs()) recipes_.push_back(makeRecipe(r.name, resolve(r.lines)));
+    for (const ListPlan& s : subRecipePlans()) subRecipes_.push_back(makeSubRecipe(s.name, resolve(s.lines)));
+    for (const ListPlan& r : recipePlans()) recipes_.push_back(makeRecipe(r.name, resolve(r.lines)));
     workOutCosts();
 }
 
 int DemoBuilder::inventoryNumber(const std::string& name) const {
-    const auto& specs = inventorySpecs();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].name == name) return static_cast<int>(i + 1);
+    const auto& plans = inventoryPlans();
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        if (plans[i].name == name) return static_cast<int>(i + 1);
     }
     throw std::logic_error("demo store: no inventory item " + name);
 }
 
 int DemoBuilder::subRecipeNumber(const std::string& name) const {
-    const auto& specs = subRecipeSpecs();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (name == specs[i].name) return static_cast<int>(i + 1);
+    const auto& plans = subRecipePlans();
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        if (name == plans[i].name) return static_cast<int>(i + 1);
     }
     throw std::logic_error("demo store: no sub-recipe " + name);
 }
 
 int DemoBuilder::recipeNumber(const std::string& name) const {
-    const auto& specs = recipeSpecs();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (name == specs[i].name) return static_cast<int>(i + 1);
+    const auto& plans = recipePlans();
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        if (name == plans[i].name) return static_cast<int>(i + 1);
     }
     throw std::logic_error("demo store: no recipe " + name);
 }
 
-std::vector<LineSpec> DemoBuilder::resolve(const std::vector<NamedLine>& lines) const {
-    std::vector<LineSpec> resolved;
+std::vector<LinePlan> DemoBuilder::resolve(const std::vector<NamedLine>& lines) const {
+    std::vector<LinePlan> resolved;
     for (const NamedLine& l : lines) {
         resolved.push_back({l.subRecipe ? -subRecipeNumber(l.name) : inventoryNumber(l.name), l.portion});
     }
@@ -435,9 +435,9 @@ std::vector<LineSpec> DemoBuilder::resolve(const std::vector<NamedLine>& lines) 
 }
 
 void DemoBuilder::workOutCosts() {
-    const auto& specs = inventorySpecs();
-    cost_.assign(specs.size() + 1, 0.0f);
-    for (std::size_t i = 0; i < specs.size(); ++i) cost_[i + 1] = averagePurchaseCost(specs[i]);
+    const auto& plans = inventoryPlans();
+    cost_.assign(plans.size() + 1, 0.0f);
+    for (std::size_t i = 0; i < plans.size(); ++i) cost_[i + 1] = averagePurchaseCost(plans[i]);
     // A batch's cost per unit from its ingredients at their inventory units; a batch made
     // from another batch comes after it, so one pass in file order settles every cost.
     for (const BatchRecipe& b : batches_) {
@@ -457,7 +457,7 @@ void DemoBuilder::workOutCosts() {
 }
 
 float DemoBuilder::recipeUnitCost(int item, const std::vector<float>& costs) const {
-    float conversion = inventorySpecs()[item - 1].conversion;
+    float conversion = inventoryPlans()[item - 1].conversion;
     return conversion > 0 ? costs[item] / conversion : 0.0f;
 }
 
@@ -481,9 +481,9 @@ float DemoBuilder::recipeCost(int r, const std::vector<float>& costs) const {
 }
 
 std::vector<double> DemoBuilder::servingUsage(int r) const {
-    std::vector<double> usage(inventorySpecs().size() + 1, 0.0);
+    std::vector<double> usage(inventoryPlans().size() + 1, 0.0);
     auto add = [&](int item, double recipeUnits) {
-        usage[item] += recipeUnits / inventorySpecs()[item - 1].conversion;
+        usage[item] += recipeUnits / inventoryPlans()[item - 1].conversion;
     };
     for (int k = 1; k <= IngredientRecord::Lines; ++k) {
         IngredientLine line = recipes_[r - 1].line(k);
@@ -499,16 +499,16 @@ std::vector<double> DemoBuilder::servingUsage(int r) const {
 }
 
 SalesFigures DemoBuilder::figuresBetween(int item, DaySerial from, DaySerial to) const {
-    const ItemSpec& spec = itemSpecs()[item - 1];
+    const ItemPlan& plan = itemPlans()[item - 1];
     SalesFigures f;
     double dollarsSold = 0, dollarsPromo = 0;
     for (DaySerial d = from; d <= to; ++d) {
-        DayCount c = dayCount(item, spec.dailySold, d);
+        DayCount c = dayCount(item, plan.dailySold, d);
         f.sold += c.sold;
         f.waste += c.waste;
         f.promo += c.promo;
-        dollarsSold += c.sold * double(spec.price);
-        dollarsPromo += c.promo * double(spec.price);
+        dollarsSold += c.sold * double(plan.price);
+        dollarsPromo += c.promo * double(plan.price);
     }
     f.dollarsSold = money(dollarsSold);
     f.dollarsPromo = money(dollarsPromo);
@@ -529,7 +529,7 @@ DemoStore DemoBuilder::build() {
 }
 
 void DemoBuilder::buildInventory(DemoStore& store) const {
-    const auto& specs = inventorySpecs();
+    const auto& plans = inventoryPlans();
     // Usage and waste of every segment, exploded from the sales through the recipes.
     struct Segments {
         DaySerial from, to;
@@ -541,19 +541,19 @@ void DemoBuilder::buildInventory(DemoStore& store) const {
                                  {periodStart_ - 28, periodStart_ - 1, Segment::PreviousPeriod}};
     std::map<Segment, std::vector<double>> usage, waste;
     for (const Segments& s : segments) {
-        usage[s.segment].assign(specs.size() + 1, 0.0);
-        waste[s.segment].assign(specs.size() + 1, 0.0);
-        for (std::size_t it = 1; it <= itemSpecs().size(); ++it) {
+        usage[s.segment].assign(plans.size() + 1, 0.0);
+        waste[s.segment].assign(plans.size() + 1, 0.0);
+        for (std::size_t it = 1; it <= itemPlans().size(); ++it) {
             SalesFigures f = figuresBetween(int(it), s.from, s.to);
-            std::vector<double> serving = servingUsage(recipeNumber(itemSpecs()[it - 1].recipe));
-            for (std::size_t i = 1; i <= specs.size(); ++i) {
+            std::vector<double> serving = servingUsage(recipeNumber(itemPlans()[it - 1].recipe));
+            for (std::size_t i = 1; i <= plans.size(); ++i) {
                 usage[s.segment][i] += (f.sold + f.promo) * serving[i];
                 waste[s.segment][i] += f.waste * serving[i];
             }
         }
     }
-    for (std::size_t i = 1; i <= specs.size(); ++i) {
-        InventoryItem item = makeInventoryItem(specs[i - 1]);
+    for (std::size_t i = 1; i <= plans.size(); ++i) {
+        InventoryItem item = makeInventoryItem(plans[i - 1]);
         item.setCurrentCost(cost_[i]);
         item.setSegmentCost(Segment::CurrentWeek, cost_[i]);
         item.setSegmentCost(Segment::CurrentPeriod, cost_[i]);
@@ -568,17 +568,17 @@ void DemoBuilder::buildInventory(DemoStore& store) const {
 }
 
 void DemoBuilder::buildItems(DemoStore& store) const {
-    const auto& specs = itemSpecs();
-    for (std::size_t n = 1; n <= specs.size(); ++n) {
-        const ItemSpec& spec = specs[n - 1];
-        int recipe = recipeNumber(spec.recipe);
-        DayCount today = dayCount(int(n), spec.dailySold, currentDay_);
+    const auto& plans = itemPlans();
+    for (std::size_t n = 1; n <= plans.size(); ++n) {
+        const ItemPlan& plan = plans[n - 1];
+        int recipe = recipeNumber(plan.recipe);
+        DayCount today = dayCount(int(n), plan.dailySold, currentDay_);
         SalesFigures pending{today.sold, today.waste, today.promo, 0.0f, 0.0f};
         // Most registers send the dollars; for some items they are left to posting to work
         // out from the quantity and the price (a pending 0).
-        if (n % 5 != 0) pending.dollarsSold = money(today.sold * double(spec.price));
-        SalesItem item = makeSalesItem({spec.name, spec.price, recipe, spec.department,
-                                        static_cast<float>(100 + n), std::string(1, spec.menuLetter), pending});
+        if (n % 5 != 0) pending.dollarsSold = money(today.sold * double(plan.price));
+        SalesItem item = makeSalesItem({plan.name, plan.price, recipe, plan.department,
+                                        static_cast<float>(100 + n), std::string(1, plan.menuLetter), pending});
         item.setFigures(Segment::CurrentWeek, figuresBetween(int(n), weekStart_, currentDay_ - 1));
         item.setFigures(Segment::CurrentPeriod, figuresBetween(int(n), periodStart_, currentDay_ - 1));
         item.setFigures(Segment::PreviousWeek, figuresBetween(int(n), weekStart_ - 7, weekStart_ - 1));
@@ -590,7 +590,7 @@ void DemoBuilder::buildItems(DemoStore& store) const {
         for (int w = 1; w <= 7; ++w) {
             int sold = 0;
             for (DaySerial d = currentDay_ - 28; d < currentDay_; ++d) {
-                if (weekdayIndex(d) + 1 == w) sold += dayCount(int(n), spec.dailySold, d).sold;
+                if (weekdayIndex(d) + 1 == w) sold += dayCount(int(n), plan.dailySold, d).sold;
             }
             item.setWeekdayAverage(w, static_cast<float>(sold) / 4.0f);
         }
@@ -605,12 +605,12 @@ void DemoBuilder::buildFinancialYear(DemoStore& store) const {
         if (d > currentDay_) break;
         double net = 0, promo = 0, waste = 0;
         int count = 0;
-        for (std::size_t n = 1; n <= itemSpecs().size(); ++n) {
-            const ItemSpec& spec = itemSpecs()[n - 1];
-            DayCount c = dayCount(int(n), spec.dailySold, d);
-            net += c.sold * double(spec.price);
-            promo += c.promo * double(spec.price);
-            waste += c.waste * double(spec.price);
+        for (std::size_t n = 1; n <= itemPlans().size(); ++n) {
+            const ItemPlan& plan = itemPlans()[n - 1];
+            DayCount c = dayCount(int(n), plan.dailySold, d);
+            net += c.sold * double(plan.price);
+            promo += c.promo * double(plan.price);
+            waste += c.waste * double(plan.price);
             count += c.sold;
         }
         auto cents = [](double v) { return std::round(v * 100) / 100; };
@@ -640,8 +640,8 @@ void DemoBuilder::buildVolumes(DemoStore& store) const {
     // The day's sales spread over the hours the grill is open, 11:00 to 22:59.
     static const double HourShare[12] = {0.09, 0.14, 0.11, 0.05, 0.04, 0.06, 0.11, 0.13, 0.11, 0.08, 0.05, 0.03};
     double net = 0;
-    for (std::size_t n = 1; n <= itemSpecs().size(); ++n) {
-        net += dayCount(int(n), itemSpecs()[n - 1].dailySold, currentDay_).sold * double(itemSpecs()[n - 1].price);
+    for (std::size_t n = 1; n <= itemPlans().size(); ++n) {
+        net += dayCount(int(n), itemPlans()[n - 1].dailySold, currentDay_).sold * double(itemPlans()[n - 1].price);
     }
     for (int h = 0; h < 12; ++h) {
         HourlySales hour;
@@ -652,7 +652,7 @@ void DemoBuilder::buildVolumes(DemoStore& store) const {
     }
     // A typical day of each weekday, Friday first, hour slot h being the hour from h - 1.
     double typical = 0;
-    for (const ItemSpec& spec : itemSpecs()) typical += spec.dailySold * double(spec.price);
+    for (const ItemPlan& plan : itemPlans()) typical += plan.dailySold * double(plan.price);
     for (int w = 0; w < 7; ++w) {
         DayVolume volume;
         for (int h = 0; h < 12; ++h) {

@@ -11,29 +11,29 @@ std::string yearMonthDay(DaySerial serial) {
     return zeroPadded(year, 4) + zeroPadded(month, 2) + zeroPadded(dayOfMonth(day, month, year), 2);
 }
 
-std::vector<FinancialDay> makeFinancialYear(const FinancialYearSpec& spec) {
-    const DaySerial last = spec.firstDay + spec.days - 1;
-    if (spec.days < 2 || spec.currentDay < spec.firstDay || spec.currentDay >= last) {
+std::vector<FinancialDay> makeFinancialYear(const FinancialYearPlan& plan) {
+    const DaySerial last = plan.firstDay + plan.days - 1;
+    if (plan.days < 2 || plan.currentDay < plan.firstDay || plan.currentDay >= last) {
         throw RunError(failure::IllegalFunctionCall, "current day outside the financial year");
     }
-    const int currentPeriod = static_cast<int>(spec.currentDay - spec.firstDay) / 28 + 1;
+    const int currentPeriod = static_cast<int>(plan.currentDay - plan.firstDay) / 28 + 1;
     std::vector<FinancialDay> year;
-    for (int i = 0; i < spec.days; ++i) {
-        const DaySerial serial = spec.firstDay + i;
+    for (int i = 0; i < plan.days; ++i) {
+        const DaySerial serial = plan.firstDay + i;
         FinancialDay day;
         day.setDate(yearMonthDay(serial));
         day.setPeriod(i / 28 + 1);
         day.setWeek(i / 7 + 1);
         day.setDayOfWeek(weekdayName(serial));
-        char status = serial < spec.currentDay ? ' ' : serial == spec.currentDay ? FinancialDay::CurrentDayStatus
+        char status = serial < plan.currentDay ? ' ' : serial == plan.currentDay ? FinancialDay::CurrentDayStatus
                                                      : serial == last              ? FinancialDay::YearEndStatus
                                                                                    : 'F';
         day.setStatus(status);
-        day.setCurrentDayMarker(serial == spec.currentDay ? "*" : " ");
-        day.setGlPostFlag(serial < spec.currentDay ? "Y" : "N");
+        day.setCurrentDayMarker(serial == plan.currentDay ? "*" : " ");
+        day.setGlPostFlag(serial < plan.currentDay ? "Y" : "N");
         int period = i / 28 + 1;
         day.setPeriodFlag(period == currentPeriod ? "C" : period == currentPeriod - 1 ? "P" : " ");
-        if (i == 0) day.setPostingOrientation(spec.orientation);
+        if (i == 0) day.setPostingOrientation(plan.orientation);
         year.push_back(std::move(day));
     }
     return year;

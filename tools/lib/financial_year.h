@@ -13,7 +13,7 @@
 
 namespace kv {
 
-struct FinancialYearSpec {
+struct FinancialYearPlan {
     DaySerial firstDay = 0;
     DaySerial currentDay = 0;  // must lie from the first day to the day before the last
     int days = 364;
@@ -21,7 +21,7 @@ struct FinancialYearSpec {
 };
 
 // Raises RunError(5) when the current day does not lie in the year before its last day.
-std::vector<FinancialDay> makeFinancialYear(const FinancialYearSpec& spec);
+std::vector<FinancialDay> makeFinancialYear(const FinancialYearPlan& plan);
 
 // A date as the table writes it, "YYYYMMDD".
 std::string yearMonthDay(DaySerial serial);

@@ -22,7 +22,7 @@ struct PurchaseSource {
     float units = 0;
 };
 
-struct InventorySpec {
+struct InventoryPlan {
     std::string name{};
     std::string inventoryUnit{};
     std::string recipeUnit{};
@@ -31,23 +31,23 @@ struct InventorySpec {
     float currentCost = 0;  // field 43; 0 leaves it for costing to work out
 };
 
-InventoryItem makeInventoryItem(const InventorySpec& spec);
+InventoryItem makeInventoryItem(const InventoryPlan& plan);
 
 // The average of the sources' cost per inventory unit, over the sources that have one;
 // 0 when none has.
-float averagePurchaseCost(const InventorySpec& spec);
+float averagePurchaseCost(const InventoryPlan& plan);
 
 // A recipe line as typed: ingredient number (inventory n, sub-recipe -n) and portion.
-struct LineSpec {
+struct LinePlan {
     int ingredient = 0;
     double portion = 0;
 };
 
-Recipe makeRecipe(const std::string& name, const std::vector<LineSpec>& lines);
-SubRecipe makeSubRecipe(const std::string& name, const std::vector<LineSpec>& lines);
-BatchRecipe makeBatchRecipe(int batchItem, float yield, const std::vector<LineSpec>& lines);
+Recipe makeRecipe(const std::string& name, const std::vector<LinePlan>& lines);
+SubRecipe makeSubRecipe(const std::string& name, const std::vector<LinePlan>& lines);
+BatchRecipe makeBatchRecipe(int batchItem, float yield, const std::vector<LinePlan>& lines);
 
-struct SalesItemSpec {
+struct SalesItemPlan {
     std::string name{};
     float price = 0;
     int recipe = 0;
@@ -57,7 +57,7 @@ struct SalesItemSpec {
     SalesFigures pending{};
 };
 
-SalesItem makeSalesItem(const SalesItemSpec& spec);
+SalesItem makeSalesItem(const SalesItemPlan& plan);
 
 // The bytes of a list of records, as a file holds them.
 template <class View>
