@@ -3,9 +3,11 @@
 // writes back what was read.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "payroll/pay_period_maintenance.h"
+#include "support/faulty_file_system.h"
 #include "support/harness.h"
 #include "support/random_keys.h"
 
@@ -61,6 +63,35 @@ TEST(PayPeriodRobustness, LeavingAtOnceWritesBackWhatWasRead) {
         if (d.bytes.size() >= 52 * 8) {
             EXPECT_EQ(after, d.bytes) << d.what;
         }
+    }
+}
+
+TEST(PayPeriodRobustness, AFailingSaveReachesTheErrorHandlerAndLosesNoDate) {
+    const std::string sound = "12/27/9101/03/9201/10/92";
+    const struct {
+        const char* what;
+        std::function<void(testing::FaultyFileSystem&)> fault;
+    } faults[] = {
+        {"refused first write", [](testing::FaultyFileSystem& f) { f.refuseWrite(1); }},
+        {"refused fourth write", [](testing::FaultyFileSystem& f) { f.refuseWrite(4); }},
+        {"disk full", [](testing::FaultyFileSystem& f) { f.diskFullAfter(3); }},
+    };
+    for (const auto& c : faults) {
+        Harness h;
+        h.dir.write(PayFile, sound);
+        testing::FaultyFileSystem files;
+        c.fault(files);
+        Context ctx(h.console, h.printer, h.clock, h.launcher, files, testing::menuState(h.dir.path()));
+        h.type("<F1><Enter><Enter><Esc>");
+        PayPeriodMaintenance program;
+        std::optional<std::string> next;
+        try {
+            next = runProgram(ctx, program);
+        } catch (const testing::ScriptExhausted&) {
+            next = "<script exhausted>";
+        }
+        EXPECT_EQ(next, "KV0000") << c.what;
+        EXPECT_EQ(h.dir.read(PayFile).substr(0, sound.size()), sound) << c.what;
     }
 }
 
