@@ -17,6 +17,10 @@ std::optional<std::string> runProgram(Context& ctx, Program& program) {
             program.run(ctx);
         } catch (const RunError& error) {
             runErrorHandler(ctx, error);
+        } catch (const std::exception& error) {
+            // A fault of the program itself (a standard library failure): it is logged,
+            // shown and answered like any run-time failure, not left to end the suite.
+            runErrorHandler(ctx, RunError(failure::InternalError, error.what()));
         }
     } catch (const ProgramStart& start) {
         return start.name;

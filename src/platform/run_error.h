@@ -15,6 +15,7 @@ inline constexpr int Overflow = 6;
 inline constexpr int DeviceTimeout = 24;
 inline constexpr int DeviceFault = 25;
 inline constexpr int OutOfPaper = 27;
+inline constexpr int InternalError = 51;
 inline constexpr int BadFileName = 52;
 inline constexpr int FileNotFound = 53;
 inline constexpr int DiskFull = 61;

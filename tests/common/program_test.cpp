@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/current_folder_file_system.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -52,6 +53,30 @@ TEST(RequestDispatch, RunsOneFunctionThenExits) {
         EXPECT_EQ(h.console.attrAt(25, 1), attributeOf(15, 1));
         EXPECT_EQ(h.console.attrAt(25, 2), attributeOf(31, 1));
     }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+class Faulty : public Program {
+public:
+    ProgramIdentity identity() const override { return {"KVTEST", "1.0:001"}; }
+    void run(Context&) override { (void)std::string("abc").at(7); }
+};
+
+// A standard library failure inside a program is a run-time failure like any other: the
+// error handler logs it as an internal error (51) and returns to the menu.
+TEST(StartUp, AProgramFaultReachesTheErrorHandler) {
+    Harness h;
+    testing::CurrentFolderFileSystem files{h.dir.path()};
+    Context ctx(h.console, h.printer, h.clock, h.launcher, files, h.ctx.state);
+    h.type("<Enter>");
+    Faulty p;
+    EXPECT_EQ(runProgram(ctx, p), "KV0000");
+    EXPECT_NE(h.dir.read("KVDELOG").find("PROG KVTEST    ERROR   51  LINE"), std::string::npos);
 }
 
 }  // namespace

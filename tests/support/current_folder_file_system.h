@@ -21,6 +21,9 @@ public:
     void remove(const std::string& path) override { real_.remove(in(path)); }
     std::vector<std::string> listFiles(const std::string& folder) const override { return real_.listFiles(in(folder)); }
     bool isFolder(const std::string& path) const override { return real_.isFolder(in(path)); }
+    std::vector<std::string> listFolders(const std::string& folder) const override {
+        return real_.listFolders(in(folder));
+    }
     void replaceContent(const std::string& path, std::string_view bytes) override {
         real_.replaceContent(in(path), bytes);
     }

@@ -36,6 +36,7 @@ public:
     void remove(const std::string& path) override { real_.remove(path); }
     std::vector<std::string> listFiles(const std::string& folder) const override { return real_.listFiles(folder); }
     bool isFolder(const std::string& path) const override { return real_.isFolder(path); }
+    std::vector<std::string> listFolders(const std::string& folder) const override { return real_.listFolders(folder); }
     void replaceContent(const std::string& path, std::string_view bytes) override;
 
     // Called by the files it opened before each write of `size` bytes; returns how many of

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <deque>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,10 @@
 
 namespace kv::testing {
 
-struct ScriptExhausted : std::runtime_error {
-    ScriptExhausted() : std::runtime_error("the key script has run out") {}
+// Not a std::exception, so that no handler of the programs (which answer every standard
+// failure) can catch it: it always ends the run it stops.
+struct ScriptExhausted {
+    const char* what() const { return "the key script has run out"; }
 };
 
 struct Tone {
