@@ -7,6 +7,8 @@
 // and translating add to the file work.
 #include <benchmark/benchmark.h>
 
+#include "timing_reporter.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -101,34 +103,18 @@ void BM_CompileTheTemplate(benchmark::State& state) {
 BENCHMARK(BM_ReadAndWriteTheFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompileTheTemplate)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then both times and their ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto base = times_.find("BM_ReadAndWriteTheFiles");
-        auto compile = times_.find("BM_CompileTheTemplate");
-        if (base == times_.end() || compile == times_.end()) return;
-        std::printf("\ncompile %.1f us, reading and writing the same files %.1f us, ratio %.2f\n", compile->second,
-                    base->second, compile->second / base->second);
-    }
-
-private:
-    std::map<std::string, double> times_;  // microseconds per iteration
-};
 
 }  // namespace
 }  // namespace kv
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    kv::RatioReporter reporter;
+    kv::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto base = reporter.time("BM_ReadAndWriteTheFiles"), compile = reporter.time("BM_CompileTheTemplate");
+    if (base && compile)
+        std::printf("\ncompile %.1f us, reading and writing the same files %.1f us, ratio %.2f\n", *compile, *base,
+                    *compile / *base);
     benchmark::Shutdown();
     return 0;
 }

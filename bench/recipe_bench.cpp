@@ -5,6 +5,8 @@
 // costing and the report add to the reading.
 #include <benchmark/benchmark.h>
 
+#include "timing_reporter.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -115,36 +117,20 @@ void BM_QuickReferenceReport(benchmark::State& state) {
 BENCHMARK(BM_ReadRecipeRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickReferenceReport)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the time per recipe of each and their ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) perRecipe_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto base = perRecipe_.find("BM_ReadRecipeRecords");
-        auto report = perRecipe_.find("BM_QuickReferenceReport");
-        if (base == perRecipe_.end() || report == perRecipe_.end()) return;
-        double baseUs = base->second * 1000.0 / Records;
-        double reportUs = report->second * 1000.0 / Records;
-        std::printf("\nper recipe: quick reference %.2f us, reading the same records %.2f us, ratio %.2f\n",
-                    reportUs, baseUs, reportUs / baseUs);
-    }
-
-private:
-    std::map<std::string, double> perRecipe_;  // milliseconds per iteration
-};
 
 }  // namespace
 }  // namespace kv
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    kv::RatioReporter reporter;
+    kv::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto base = reporter.time("BM_ReadRecipeRecords"), report = reporter.time("BM_QuickReferenceReport");
+    if (base && report) {
+        double baseUs = *base * 1000.0 / kv::Records, reportUs = *report * 1000.0 / kv::Records;
+        std::printf("\nper recipe: quick reference %.2f us, reading the same records %.2f us, ratio %.2f\n",
+                    reportUs, baseUs, reportUs / baseUs);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,8 @@
 // the same files whole. Prints the ratio of the two at the end.
 #include <benchmark/benchmark.h>
 
+#include "timing_reporter.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,31 +95,17 @@ BENCHMARK(ViewsReadAndRewrite);
 BENCHMARK(CopyFiles);
 
 // Keeps the mean time of each benchmark to print their ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double time(const std::string& name) const {
-        auto it = times_.find(name);
-        return it == times_.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    kv::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double views = reporter.time("ViewsReadAndRewrite"), copy = reporter.time("CopyFiles");
-    if (views > 0 && copy > 0) {
+    auto views = reporter.time("ViewsReadAndRewrite"), copy = reporter.time("CopyFiles");
+    if (views && copy) {
         std::printf("\nRead and rewrite of 5 x %d records through the views: %.1f times the time of copying the files\n",
-                    MaxRecords, views / copy);
+                    MaxRecords, *views / *copy);
     }
     benchmark::Shutdown();
     return 0;
