@@ -19,9 +19,7 @@ line="$(grep -n '// KVTEST-FAILURE-LINE$' "$source_file" | head -1 | cut -d: -f1
 [ -n "$line" ] || fail "no marked failure line in $source_file"
 expected_log="$(printf 'PROG KVTEST    ERROR   61  LINE  %5d  DATE  12-22-2026  TIME  10:30:00\r' "$line")"
 
-start_shell
-tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
-wait_for "Back Office Main Menu - DEMO GRILL"
+start_suite
 
 # A failure: the log line, the failure screen, and only Enter leaves it.
 tmux send-keys -t "$session" "a"

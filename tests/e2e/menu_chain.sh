@@ -12,11 +12,9 @@ build="$(cd "${1:?usage: menu_chain.sh BUILD_DIR}" && pwd)"
 link_programs kv kv0000 kv0vp kv0501 kv0int
 ln -s "$build/programs/kv0vp" "$work/programs/kv0603"
 write_settings
-start_shell
-tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
+start_suite
 
 # The main menu, on the whole screen.
-wait_for "Back Office Main Menu - DEMO GRILL"
 wait_for "Tue 22 Dec 2026  10:30"
 screen | sed -n 3p | grep -q "Main Menu" || fail "the menu window is not on row 3"
 screen | sed -n 23p | grep -qF "[Enter] Start" || fail "no key bar on row 23"

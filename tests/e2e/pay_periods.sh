@@ -9,9 +9,7 @@ build="$(cd "${1:?usage: pay_periods.sh BUILD_DIR}" && pwd)"
 link_programs kv kv0000 kv0vp kv0501 kv0int kv0520
 write_settings
 paydt="$work/data/kvdpaydt.1"
-start_shell
-tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
-wait_for "Back Office Main Menu - DEMO GRILL"
+start_suite
 
 # The pay period program, its menu, the fill menu, weekly from Friday 2 January 2026.
 tmux send-keys -t "$session" "m"

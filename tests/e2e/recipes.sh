@@ -14,9 +14,7 @@ write_settings
 # The two bytes of a recipe record at an offset, in hex.
 recipe_bytes() { od -An -tx1 -j "$(( ($1 - 1) * 100 + $2 ))" -N 2 "$work/data/KVDRECP.1" | tr -d ' \n'; }
 
-start_shell
-tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
-wait_for "Back Office Main Menu - DEMO GRILL"
+start_suite
 
 # Recipe 1 with its lines, its cost and its menu item.
 tmux send-keys -t "$session" "a"

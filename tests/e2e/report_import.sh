@@ -20,9 +20,7 @@ cp "$work/made/STOCKUSE.RPT" "$work/made/ITEMSCSV.RPT" "$work/"
 printf 'compiled\r\n\032\000end\r\n' > "$work/STOCKUSE.PRE"
 printf 'Labour report\r\nKV0RP07\r\n2\r\n' > "$work/KV0RP07.TTL"
 
-start_shell
-tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
-wait_for "Back Office Main Menu - DEMO GRILL"
+start_suite
 
 tmux send-keys -t "$session" "o"
 wait_for "Import report templates from diskette"

@@ -68,3 +68,11 @@ start_shell() {
   tmux send-keys -t "$session" "cd $work && PS1='READY\$ '" Enter
   wait_for 'READY$'
 }
+
+# Starts the session's shell, then the suite from it: the main menu is on the screen when
+# this returns, and "KV-ENDED-<status>" shows once the suite has ended.
+start_suite() {
+  start_shell
+  tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
+  wait_for "Back Office Main Menu - DEMO GRILL"
+}
