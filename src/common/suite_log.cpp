@@ -1,0 +1,21 @@
+#include "common/suite_log.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace kv {
+
+bool appendSuiteLog(FileSystem& files, const DateTime& when, const std::string& program, const std::string& text) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d ", when.year, when.month, when.day, when.hour,
+                  when.minute, when.second);
+    try {
+        auto log = files.open(SuiteLogName, OpenMode::Append);
+        log->append(std::string(stamp) + program + " " + text + "\n");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace kv
