@@ -1,7 +1,6 @@
 #include "recipes/lookup_list.h"
 
 #include "common/basic_val.h"
-#include "common/browse_list.h"
 #include "common/dates.h"
 #include "common/rounding.h"
 
@@ -25,7 +24,7 @@ std::string lookupLine(int recordNumber, std::string_view name) {
 void LookupList::build(Context& ctx, std::string_view message, int count, const LineOf& lineOf) {
     Console& con = ctx.console;
     con.setColour(int(ctx.state.NormalFg) + 16, int(ctx.state.NormalBg));
-    con.locate(24, 1);
+    con.locate(style_.messageRow, 1);
     con.print(message);
     ctx.normalColours();
     con.refresh();
@@ -33,7 +32,7 @@ void LookupList::build(Context& ctx, std::string_view message, int count, const 
     for (int r = 1; r <= count; ++r)
         if (auto line = lineOf(r)) entries_.push_back(std::move(*line));
     entries_.insert(entries_.end(), TrailingEmpty, std::string());
-    con.locate(24, 1);
+    con.locate(style_.messageRow, 1);
     con.print(std::string(49, ' '));
     built_ = true;
 }
@@ -41,8 +40,9 @@ void LookupList::build(Context& ctx, std::string_view message, int count, const 
 std::string LookupList::choose(Context& ctx) {
     std::string result;
     int chosen = 0, start = 0, openFlag = 0;
+    if (!style_.keepsPlace) top_ = 0;
     BROWS4(ctx, entries_, static_cast<int>(entries_.size()) - 1, WindowFrameTop, WindowFrameLeft, WindowHeight,
-           WindowWidth, result, chosen, start, top_, openFlag);
+           WindowWidth, result, chosen, start, top_, openFlag, style_.erase);
     return result;
 }
 

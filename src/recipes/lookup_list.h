@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/browse_list.h"
 #include "common/context.h"
 
 namespace kv {
@@ -18,8 +19,19 @@ namespace kv {
 // "007   NAME": the last three digits of the record number, three spaces, the name.
 std::string lookupLine(int recordNumber, std::string_view name);
 
+// How a program shows its look-up lists: the row of the loading message, what the
+// search-text entry leaves where Backspace takes a character back, and whether the list
+// reopens at the line it was left at or at its top.
+struct LookupListStyle {
+    int messageRow = 24;
+    SearchErase erase = SearchErase::Dot;
+    bool keepsPlace = true;
+};
+
 class LookupList {
 public:
+    explicit LookupList(LookupListStyle style = {}) : style_(style) {}
+
     // The text of a record's line, or nothing to leave the record out of the list.
     using LineOf = std::function<std::optional<std::string>(int recordNumber)>;
 
@@ -27,18 +39,19 @@ public:
     // The list is built again the next time it is asked for; it reopens at the same line.
     void markForRebuilding() { built_ = false; }
 
-    // Builds the list from records 1..count while `message` blinks on row 24 (then
-    // erased with 49 spaces).
+    // Builds the list from records 1..count while `message` blinks on the message row
+    // (then erased with 49 spaces).
     void build(Context& ctx, std::string_view message, int count, const LineOf& lineOf);
 
     // Shows the list in the window of interior rows 4-13, columns 51-75, from the line it
-    // was left at (the top the first time). Returns the chosen line, empty when the
+    // was left at (the top the first time, and every time for a list that keeps no place). Returns the chosen line, empty when the
     // operator left without choosing.
     std::string choose(Context& ctx);
 
     const std::vector<std::string>& entries() const { return entries_; }
 
 private:
+    LookupListStyle style_;
     std::vector<std::string> entries_;  // entry k at index k; index 0 unused
     int top_ = 0;
     bool built_ = false;

@@ -1,5 +1,6 @@
 #include "store/mbf.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -40,6 +41,14 @@ MbfSingle encodeMbfSingle(float value) {
     bytes[2] = static_cast<std::uint8_t>(((mantissa >> 16) & 0x7F) | (std::signbit(value) ? 0x80 : 0));
     bytes[3] = static_cast<std::uint8_t>(exponent);
     return bytes;
+}
+
+bool mbfSingleHolds(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return false;
+    float f = static_cast<float>(value);
+    int binaryExponent = 0;
+    std::frexp(f, &binaryExponent);
+    return f == 0.0f || binaryExponent + ExponentBias <= 255;
 }
 
 MbfDouble encodeMbfDouble(double value) {

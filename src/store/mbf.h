@@ -29,6 +29,10 @@ using MbfDouble = std::array<std::uint8_t, MbfDoubleBytes>;
 MbfSingle encodeMbfSingle(float value);
 MbfDouble encodeMbfDouble(double value);
 
+// True when `value`, taken as the nearest float, is a number the single format holds (an
+// entry that can be stored without the overflow above).
+bool mbfSingleHolds(double value);
+
 // The value held by the bytes. A single whose value lies below the float's normal range is
 // the nearest float; a double's 56-bit mantissa is rounded to the nearest double.
 float decodeMbfSingle(const MbfSingle& bytes);

@@ -1,0 +1,275 @@
+#include "sales/items/item_maintenance.h"
+
+#include <array>
+
+#include "common/beep.h"
+#include "common/centred_text.h"
+#include "common/errbeep.h"
+#include "common/field_position.h"
+#include "common/inkey.h"
+#include "common/print_picture.h"
+#include "common/select_menu.h"
+#include "common/upper_case.h"
+#include "sales/items/item_field_values.h"
+#include "sales/items/item_records.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view TitleText = "Sales Item Maintenance -";
+constexpr std::string_view ItemNumberPicture = "[ ITEM NUMBER ####] ";
+constexpr std::string_view CommandLineText =
+    " [A]dd   [D]elete   [S]earch    [N]ext    [P]revious   [U]pdate    [F1] Exit   ";
+constexpr std::string_view LoadingItems = "Loading Sales Items Names Please Stand by...";
+constexpr std::string_view LoadingRecipes = "Loading Recipe table. Please Stand by...";
+
+constexpr char DoubleHorizontal = '\xCD';  // ═, the rule under the fields
+
+constexpr int ItemNumberRow = 3;
+constexpr int ItemNumberCol = 3;
+constexpr int RuleRow = 11;
+constexpr int CommandRow = 12;
+constexpr int RecipeNumberField = 5;
+
+// The most items the file may hold; Add refuses beyond it.
+constexpr int MaxItems = 999;
+
+// Step tones: a low one where Next and Previous find no item, a higher one after Add and
+// after Delete, one clock tick each.
+constexpr int EndOfFileHz = 100;
+constexpr int DoneHz = 700;
+
+// The delete menu, entry 0 unused; the blank first entry only beeps.
+const std::array<std::string, 4> DeleteChoices = {"", " ", " Delete record ", " Retain record "};
+constexpr int DeleteChosen = 2;
+
+// The pick lists of this screen: their message on row 23, a blank where the search text
+// loses a character, and always opened at the top.
+constexpr LookupListStyle PickListStyle{23, SearchErase::Blank, false};
+
+}  // namespace
+
+ItemMaintenance::ItemMaintenance(Context& ctx, ItemProgramFiles& files)
+    : ctx_(ctx), files_(files), itemList_(PickListStyle), recipeList_(PickListStyle) {
+    readCurrent();
+}
+
+void ItemMaintenance::run() {
+    ctx_.console.cls();
+    paintTitle();
+    Repaint repaint = Repaint::LabelsAndItem;
+    for (;;) {
+        if (repaint == Repaint::LabelsAndItem) paintLabels();
+        showItem();
+        paintCommandLine();
+        Key key = ctx_.console.waitKey();
+        clearRow(CommandRow, static_cast<int>(CommandLineText.size()));
+        if (key == ctx_.state.ExitKey) return;
+        repaint = command(key);
+    }
+}
+
+// --- showing ---
+
+void ItemMaintenance::paintTitle() {
+    ctx_.highlightColours();
+    ctx_.console.locate(1, 1);
+    ctx_.console.print(centredText(std::string(TitleText) + ctx_.state.StoreName));
+    ctx_.normalColours();
+}
+
+void ItemMaintenance::paintLabels() {
+    for (const ItemScreenField& f : itemScreenFields()) {
+        ctx_.console.locate(f.labelRow(), f.labelCol());
+        ctx_.console.print(f.label);
+    }
+}
+
+void ItemMaintenance::showItem() {
+    ctx_.highlightColours();
+    ctx_.console.locate(ItemNumberRow, ItemNumberCol);
+    ctx_.console.print(formatPicture(ItemNumberPicture, {current_}));
+    ctx_.normalColours();
+    for (const ItemScreenField& f : itemScreenFields()) showField(f);
+}
+
+void ItemMaintenance::showField(const ItemScreenField& field) {
+    ctx_.console.locate(field.labelRow(), field.valueCol());
+    ctx_.console.print(shownValue(record_, field));
+}
+
+void ItemMaintenance::paintCommandLine() {
+    ctx_.console.locate(RuleRow, 1);
+    ctx_.console.print(std::string(79, DoubleHorizontal));
+    ctx_.highlightColours();
+    ctx_.console.locate(CommandRow, 1);
+    ctx_.console.print(CommandLineText);
+    ctx_.normalColours();
+}
+
+void ItemMaintenance::clearRow(int row, int width) {
+    ctx_.normalColours();
+    ctx_.console.locate(row, 1);
+    ctx_.console.print(std::string(static_cast<size_t>(width), ' '));
+}
+
+// --- commands ---
+
+ItemMaintenance::Repaint ItemMaintenance::command(const Key& key) {
+    switch (upperChar(static_cast<char>(key.ch()))) {
+    case 'S':
+        search();
+        return Repaint::Item;
+    case 'A':
+        addItem();
+        update();
+        ctx_.console.tone(DoneHz, 1);
+        return Repaint::Item;
+    case 'D':
+        deleteItem();
+        ctx_.console.tone(DoneHz, 1);
+        return Repaint::Item;
+    case 'N': return nextItem();
+    case 'P': return previousItem();
+    case 'U':
+        update();
+        return Repaint::LabelsAndItem;
+    default: return Repaint::LabelsAndItem;
+    }
+}
+
+void ItemMaintenance::addItem() {
+    int count = files_.items.count();
+    if (count >= MaxItems) {
+        shortBeep(ctx_.console);
+        return;
+    }
+    // The new item starts from the buffer of the item shown, blanked: what the sales
+    // programs do not use stays as that item held it.
+    blankSalesItem(record_);
+    current_ = count + 1;
+    saveCurrent();
+    readCurrent();
+}
+
+void ItemMaintenance::deleteItem() {
+    for (;;) {
+        int selection = 0;
+        std::string title;
+        SELECTS(ctx_, selection, title, 5, 3, DeleteChoices);
+        if (selection == 1) {
+            shortBeep(ctx_.console);
+            continue;
+        }
+        if (selection == DeleteChosen) {
+            blankSalesItem(record_);
+            saveCurrent();
+            readCurrent();
+        }
+        return;
+    }
+}
+
+ItemMaintenance::Repaint ItemMaintenance::nextItem() {
+    if (current_ + 1 > files_.items.count()) {
+        ctx_.console.tone(EndOfFileHz, 1);
+        return Repaint::LabelsAndItem;
+    }
+    ++current_;
+    readCurrent();
+    return Repaint::Item;
+}
+
+ItemMaintenance::Repaint ItemMaintenance::previousItem() {
+    if (current_ - 1 < 1) {
+        ctx_.console.tone(EndOfFileHz, 1);
+        current_ = 1;
+        return Repaint::LabelsAndItem;
+    }
+    --current_;
+    readCurrent();
+    return Repaint::Item;
+}
+
+void ItemMaintenance::search() {
+    clearRow(17);
+    clearRow(18);
+    if (itemList_.needsBuilding()) {
+        const ViewFile<SalesItem>& items = files_.items;
+        itemList_.build(ctx_, LoadingItems, items.count(), [&](int r) -> std::optional<std::string> {
+            return lookupLine(r, items.read(r).name());
+        });
+    }
+    std::optional<int> chosen = chosenNumber(itemList_.choose(ctx_));
+    if (chosen && *chosen >= 1 && *chosen <= files_.items.count()) current_ = *chosen;
+    readCurrent();
+    clearRow(17);
+    clearRow(18);
+}
+
+// Edits the fields in table order; F1 ends the update early. Either way the record is
+// saved with every field entered so far.
+void ItemMaintenance::update() {
+    std::span<const ItemScreenField> fields = itemScreenFields();
+    size_t i = 0;
+    while (i < fields.size()) {
+        int backFlag = 0;
+        if (!enterField(fields[i], backFlag)) break;
+        if (!backFlag) ++i;
+        else if (i > 0) --i;
+    }
+    saveCurrent();
+}
+
+// Enters one field until the field holds what was typed (or keeps its value for an empty
+// entry). Returns false for F1.
+bool ItemMaintenance::enterField(const ItemScreenField& field, int& backFlag) {
+    for (;;) {
+        FieldEntry entry;
+        entry.prompt = std::string(field.label);
+        entry.position = fieldPosition(field.labelRow(), field.labelCol());
+        entry.length = field.width;
+        INKEY(ctx_, entry);
+        if (entry.value == ctx_.state.ExitKey) {
+            showField(field);
+            return false;
+        }
+        if (field.itemField == RecipeNumberField && entry.value.find('?') != std::string::npos) {
+            std::string chosen = chooseRecipe();
+            if (chosen.empty()) continue;
+            entry.value = chosen.substr(0, 4);
+        }
+        if (!entry.value.empty()) {
+            if (std::optional<std::string> refusal = storeEntry(record_, field, entry.value)) {
+                ERRBEEP(ctx_, *refusal, entry.value);
+                continue;
+            }
+        }
+        showField(field);
+        backFlag = entry.backFlag;
+        return true;
+    }
+}
+
+std::string ItemMaintenance::chooseRecipe() {
+    if (recipeList_.needsBuilding()) {
+        const ViewFile<Recipe>& recipes = files_.recipes;
+        recipeList_.build(ctx_, LoadingRecipes, recipes.count(), [&](int r) -> std::optional<std::string> {
+            return lookupLine(r, recipes.read(r).name());
+        });
+    }
+    return recipeList_.choose(ctx_);
+}
+
+// --- the file ---
+
+void ItemMaintenance::readCurrent() { record_ = files_.items.read(current_); }
+
+// Every save changes what the item list shows, so the list is built again when next asked
+// for.
+void ItemMaintenance::saveCurrent() {
+    saveItem(ctx_, files_.items, current_, record_);
+    itemList_.markForRebuilding();
+}
+
+}  // namespace kv

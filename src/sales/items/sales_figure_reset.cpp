@@ -1,0 +1,77 @@
+#include "sales/items/sales_figure_reset.h"
+
+#include <array>
+
+#include "common/beep.h"
+#include "common/centred_text.h"
+#include "common/select_menu.h"
+#include "sales/items/item_records.h"
+#include "store/store_transaction.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view TitleText = "Reset sales items for store #";
+const std::array<std::string_view, 4> WarningLines = {
+    "This function will reset  sold, waste, promo and average sales ",
+    "figures for every sales item.",
+    "Once this function has been executed the information listed above",
+    "cannot be recovered.",
+};
+constexpr std::string_view StandBy = "Resetting sales items.  Please stand by...";
+
+// The menu, entry 0 unused; the blank first entry only beeps.
+const std::array<std::string, 4> ResetChoices = {"", " ", "  Reset sales items", "  Exit to Main Menu"};
+constexpr int ResetChosen = 2;
+
+void paintWarning(Context& ctx) {
+    Console& con = ctx.console;
+    con.cls();
+    ctx.highlightColours();
+    con.locate(1, 1);
+    con.print(centredText(std::string(TitleText) + ctx.state.StoreSuffix));
+    ctx.normalColours();
+    for (size_t i = 0; i < WarningLines.size(); ++i) {
+        con.locate(2 + static_cast<int>(i), 1);
+        con.print(WarningLines[i]);
+    }
+}
+
+bool confirmed(Context& ctx) {
+    for (;;) {
+        int selection = 0;
+        std::string title;
+        SELECTS(ctx, selection, title, 5, 3, ResetChoices);
+        if (selection != 1) return selection == ResetChosen;
+        shortBeep(ctx.console);
+    }
+}
+
+void showStandBy(Context& ctx) {
+    ctx.console.setColour(int(ctx.state.NormalFg) + 24, int(ctx.state.NormalBg));
+    ctx.console.locate(24, 1);
+    ctx.console.print(StandBy);
+    ctx.normalColours();
+    ctx.console.refresh();
+}
+
+}  // namespace
+
+void runSalesFigureReset(Context& ctx, ViewFile<SalesItem>& items) {
+    paintWarning(ctx);
+    if (!confirmed(ctx)) return;
+    showStandBy(ctx);
+    resetEveryItem(ctx, items);
+}
+
+void resetEveryItem(Context& ctx, ViewFile<SalesItem>& items) {
+    StoreTransaction tx(ctx.files, ctx.state.DataPath);
+    for (int r = 1; r <= items.count(); ++r) {
+        SalesItem item = items.read(r);
+        resetSalesFigures(item);
+        tx.write(items.file(), r, item.bytes());
+    }
+    tx.commit();
+}
+
+}  // namespace kv
