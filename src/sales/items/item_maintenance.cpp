@@ -55,6 +55,7 @@ ItemMaintenance::ItemMaintenance(Context& ctx, ItemProgramFiles& files)
 }
 
 void ItemMaintenance::run() {
+    ctx_.normalColours();
     ctx_.console.cls();
     paintTitle();
     Repaint repaint = Repaint::LabelsAndItem;

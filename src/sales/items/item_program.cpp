@@ -14,6 +14,7 @@ void SalesItemProgram::run(Context& ctx) {
 }
 
 void SalesItemProgram::startUp() {
+    ctx_->normalColours();
     ctx_->console.cls();
     files_.emplace(openItemProgramFiles(*ctx_));
 }

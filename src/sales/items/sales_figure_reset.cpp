@@ -26,6 +26,7 @@ constexpr int ResetChosen = 2;
 
 void paintWarning(Context& ctx) {
     Console& con = ctx.console;
+    ctx.normalColours();
     con.cls();
     ctx.highlightColours();
     con.locate(1, 1);

@@ -60,7 +60,8 @@ TEST(ItemScreen, ShowsTheItemUnderItsTitleWithTheRuleAndTheCommandLine) {
         EXPECT_EQ(con.attrAt(1, 1), attributeOf(1, 7));
         EXPECT_EQ(con.row(3).substr(0, 22), "  [ ITEM NUMBER    1] ");
         EXPECT_EQ(con.attrAt(3, 3), attributeOf(1, 7));
-        EXPECT_EQ(con.attrAt(3, 2), attributeOf(7, 0));
+        EXPECT_EQ(con.attrAt(3, 2), attributeOf(7, 1));
+        EXPECT_EQ(con.attrAt(25, 80), attributeOf(7, 1));  // cleared in the normal colours
         EXPECT_EQ(con.trimmedRow(4), " Sales item name........ CLASSIC BURGER");
         EXPECT_EQ(con.trimmedRow(5), " PLU number reference...  1000.125");
         EXPECT_EQ(con.trimmedRow(6), " Price..................      6.95");
