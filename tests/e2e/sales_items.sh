@@ -9,7 +9,8 @@ build="$(cd "${1:?usage: sales_items.sh BUILD_DIR}" && pwd)"
 . "$(dirname "$0")/lib/suite_session.bash"
 socket="kv-items-$$"
 tmux() { command tmux -L "$socket" "$@"; }
-trap 'cleanup; command tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
+# The private server goes with the script, and so does its socket.
+trap 'cleanup; command tmux -L "$socket" kill-server 2>/dev/null || true; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"' EXIT
 link_programs kv kv0000 kv0vp kv0501 kv0int kv0600
 "$build/tools/kvdemo" "$work/data" --date 2026-12-22 >/dev/null
 write_settings
