@@ -13,6 +13,7 @@
 
 #include "common/browse_list.h"
 #include "common/context.h"
+#include "store/view_file.h"
 
 namespace kv {
 
@@ -56,6 +57,15 @@ private:
     int top_ = 0;
     bool built_ = false;
 };
+
+// Builds `list` when it needs building, one line per record of `file`: the record number
+// and the record's name().
+template <class View>
+void buildNameList(LookupList& list, Context& ctx, std::string_view message, const ViewFile<View>& file) {
+    if (!list.needsBuilding()) return;
+    list.build(ctx, message, file.count(),
+               [&](int r) -> std::optional<std::string> { return lookupLine(r, file.read(r).name()); });
+}
 
 // The number in the first `width` characters of a chosen line; nothing for a blank (or
 // empty) choice.

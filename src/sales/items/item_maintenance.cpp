@@ -195,12 +195,7 @@ ItemMaintenance::Repaint ItemMaintenance::previousItem() {
 void ItemMaintenance::search() {
     clearRow(17);
     clearRow(18);
-    if (itemList_.needsBuilding()) {
-        const ViewFile<SalesItem>& items = files_.items;
-        itemList_.build(ctx_, LoadingItems, items.count(), [&](int r) -> std::optional<std::string> {
-            return lookupLine(r, items.read(r).name());
-        });
-    }
+    buildNameList(itemList_, ctx_, LoadingItems, files_.items);
     std::optional<int> chosen = chosenNumber(itemList_.choose(ctx_));
     if (chosen && *chosen >= 1 && *chosen <= files_.items.count()) current_ = *chosen;
     readCurrent();
@@ -253,12 +248,7 @@ bool ItemMaintenance::enterField(const ItemScreenField& field, int& backFlag) {
 }
 
 std::string ItemMaintenance::chooseRecipe() {
-    if (recipeList_.needsBuilding()) {
-        const ViewFile<Recipe>& recipes = files_.recipes;
-        recipeList_.build(ctx_, LoadingRecipes, recipes.count(), [&](int r) -> std::optional<std::string> {
-            return lookupLine(r, recipes.read(r).name());
-        });
-    }
+    buildNameList(recipeList_, ctx_, LoadingRecipes, files_.recipes);
     return recipeList_.choose(ctx_);
 }
 

@@ -4,6 +4,7 @@
 
 #include "sales/items/item_program.h"
 #include "sales/items/item_store_fixture.h"
+#include "support/faulty_file_system.h"
 #include "support/random_keys.h"
 
 namespace kv {
@@ -53,6 +54,38 @@ TEST(ItemRobustness, LeavingAtOnceChangesNothing) {
             bool whole = d.bytes.size() >= size_t(ItemRecordLength);
             EXPECT_EQ(s.file(), whole ? d.bytes : SalesItem().bytes()) << d.what;
         }
+}
+
+// A save the disk refuses reaches the error handler, which returns to the main menu; the
+// item file is as it was.
+TEST(ItemRobustness, ARefusedSaveReachesTheErrorHandlerAndChangesNothing) {
+    const struct {
+        int function;
+        const char* keys;
+    } saves[] = {
+        {1, "UNEW NAME<Enter><F1><Enter>"},  // the update
+        {1, "D<Down><Enter><Enter>"},        // a delete
+        {1, "A<Enter>"},                     // an add
+        {3, "<Down><Enter><Enter>"},         // the reset
+    };
+    for (const auto& c : saves) {
+        ItemStore s;
+        const std::string before = s.file();
+        testing::FaultyFileSystem files;
+        files.refuseWrite(1);
+        Context ctx(s.h.console, s.h.printer, s.h.clock, s.h.launcher, files, testing::menuState(s.h.dir.path()));
+        ctx.state.RequestCode = static_cast<float>(c.function);
+        s.h.type(c.keys);
+        SalesItemProgram program;
+        std::optional<std::string> next;
+        try {
+            next = runProgram(ctx, program);
+        } catch (const testing::ScriptExhausted&) {
+            next = "<script exhausted>";
+        }
+        EXPECT_EQ(next, "KV0000") << c.keys;
+        EXPECT_EQ(s.file(), before) << c.keys;
+    }
 }
 
 }  // namespace
