@@ -68,4 +68,10 @@ done
 
 tmux send-keys -t "$session" F1
 wait_for "KV-ENDED-0"
+
+# Started directly, function 1 ends the suite when it is left.
+tmux send-keys -t "$session" "clear; programs/kv KV0600 1; echo DIRECT-ENDED-\$?" Enter
+wait_for "[ ITEM NUMBER    1]"
+tmux send-keys -t "$session" F1
+wait_for "DIRECT-ENDED-0"
 echo "PASS: sales items"

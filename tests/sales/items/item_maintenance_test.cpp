@@ -115,13 +115,19 @@ TEST(ItemScreen, FOneInTheMiddleOfAnUpdateWritesTheFieldsEnteredSoFar) {
 
 TEST(ItemScreen, AnUpdateOfEmptyEntriesWritesTheRecordBackByteForByte) {
     ItemStore s;
-    // Figures whose bytes no codec would write: a zero exponent under non-zero mantissas.
+    // Figures whose bytes no codec would write (a zero exponent under non-zero mantissas),
+    // and a department and a menu letter outside the ranges the screen takes.
     std::string odd = s.record(1);
-    odd.replace(36, 8, "\x12\x34\x56\x00\xFF\xFF\xFF\x00");
+    odd.replace(36, 8, std::string("\x12\x34\x56\x00\xFF\xFF\xFF\x00", 8));
+    odd.replace(22, 2, std::string("\x96\x00", 2));
+    odd[154] = '7';
     s.h.dir.write("KVDITEM.1", withRecord(s.file(), 1, odd));
     const std::string before = s.file();
+    ASSERT_EQ(before.size(), 3u * ItemRecordLength);
     s.run("U" + Enter5 + "<Enter><Enter><F1>");
     EXPECT_EQ(s.file(), before);
+    EXPECT_EQ(s.h.console.trimmedRow(7), " Department (0-99)......        %150");
+    EXPECT_EQ(s.h.console.trimmedRow(8), " Menu (A-Z).............         7");
 }
 
 TEST(ItemScreen, AQuestionMarkInTheRecipeNumberOpensTheRecipeList) {
