@@ -1,3 +1,4 @@
+#include "store/all_records.h"
 #include "sales/posting/posting_engine.h"
 
 #include "common/basic_val.h"
@@ -9,7 +10,6 @@
 #include "platform/run_error.h"
 #include "recipes/reports/retrying_printer.h"
 #include "sales/posting/adjustment_report.h"
-#include "sales/posting/financial_totals.h"
 #include "store/day_volume.h"
 #include "store/hourly_sales.h"
 #include "store/staged_item.h"
@@ -21,15 +21,6 @@ namespace kv {
 namespace {
 
 constexpr int StatusRow = 23;
-
-template <class View>
-std::vector<View> readAll(const ViewFile<View>& file) {
-    std::vector<View> records;
-    int count = file.count();
-    records.reserve(static_cast<size_t>(count));
-    for (int n = 1; n <= count; ++n) records.push_back(file.read(n));
-    return records;
-}
 
 template <class View>
 void stageChanged(StoreTransaction& tx, ViewFile<View>& file, const std::vector<View>& records,
@@ -90,9 +81,9 @@ void PostingEngine::startUp() {
     status("Reading Volumes...");
     readDayVolumes();
     status("Opening system files...");
-    files_.emplace(Files{openStoreFile<SalesItem>(*ctx_), openStoreFile<InventoryItem>(*ctx_),
-                         openStoreFile<Recipe>(*ctx_), openStoreFile<SubRecipe>(*ctx_),
-                         openStoreFile<BatchRecipe>(*ctx_), openStoreFile<ControlRecord>(*ctx_)});
+    files_.emplace(openPostingFiles(ctx_->files, [this](std::string_view base) {
+        return ctx_->storeFile(std::string(base));
+    }));
     if (files_->control.contains(ControlRecord::RecordNumber)) files_->control.read(ControlRecord::RecordNumber);
     today_ = static_cast<DaySerial>(basicVal(ctx_->state.JobParams[6]));
     postingDate_ = static_cast<DaySerial>(basicVal(ctx_->state.JobParams[7]));
@@ -192,20 +183,13 @@ void PostingEngine::holdPosting() {
 
 void PostingEngine::postSales() {
     const SharedState& s = ctx_->state;
-    const AffectedSegments segments = AffectedSegments::fromCheckMarks(s.JobParams[0]);
     try {
-        PostingRecords records{readAll(files_->items), readAll(files_->inventory), readAll(files_->recipes),
-                               readAll(files_->subRecipes), readAll(files_->batches)};
-        SalesPosting posting(records, segments, postingDate_, dayVolume_);
         StoreTransaction tx(ctx_->files, s.DataPath);
-
-        status("Re-calculating batch recipe costs");
-        posting.recalculateBatchCosts();
-        status("Loading ingredient costs...");
-        posting.loadIngredientCosts();
-        status("Posting Sales items...");
-        std::vector<PostedItem> posted = posting.postItems();
-        {
+        std::optional<ViewFile<FinancialTotal>> totals;
+        if (!holdsToday_) totals.emplace(openStoreFile<FinancialTotal>(*ctx_));
+        PostingCallbacks callbacks;
+        callbacks.status = [this](const std::string& message) { status(message); };
+        callbacks.report = [&](const std::vector<PostedItem>& posted) {
             RetryingPrinter printer(*ctx_);
             AdjustmentReport report(printer, adjustmentReportTitle(s.StoreSuffix, ctx_->clock.now(), postingDate_),
                                     s.PrinterCodes);
@@ -213,38 +197,13 @@ void PostingEngine::postSales() {
             for (const PostedItem& item : posted) report.item(item);
             report.end(!posted.empty());
             printer.endJob();
-        }
-        status("Calculating food cost and waste dollars...");
-        double foodCost = posting.theoreticalFoodCost();
-        status("Posting Inventory usage and finished waste...");
-        posting.postInventoryUsage();
-
-        std::vector<bool> changed(records.items.size());
-        for (size_t r = 0; r < changed.size(); ++r) changed[r] = posting.itemChanged(static_cast<int>(r + 1));
-        std::vector<bool> everyRecord(records.inventory.size(), true);
-        stageChanged(tx, files_->inventory, records.inventory, everyRecord);
-
-        std::optional<ViewFile<FinancialTotal>> totalsFile;
-        if (!holdsToday_) {
-            status("Posting to financial totals file...");
-            totalsFile.emplace(openStoreFile<FinancialTotal>(*ctx_));
-            FinancialTotals totals(*totalsFile, tx);
-            const std::pair<const char*, double> sums[] = {{"*Waste Dollars", posting.wasteDollars()},
-                                                           {"*Promo Dollars", posting.promoDollars()},
-                                                           {"*Theo food cost", foodCost}};
-            for (const auto& [label, sum] : sums) {
-                std::string name = label, mode = "A";
-                float quantity = 0;
-                double amount = sum;
-                totals.POSSUB(name, quantity, amount, mode);
-            }
-            std::string name, mode = "R";
-            float quantity = 0;
-            double amount = 0;
-            totals.POSSUB(name, quantity, amount, mode);
-        }
-        restoreIfAsked(records.items, changed, tx);
-        stageChanged(tx, files_->items, records.items, changed);
+        };
+        std::vector<SalesItem> items;
+        std::vector<bool> changed;
+        stagePostingRun(*files_, tx, {AffectedSegments::fromCheckMarks(s.JobParams[0]), postingDate_, dayVolume_},
+                        totals ? &*totals : nullptr, callbacks, items, changed);
+        restoreIfAsked(items, changed, tx);
+        stageChanged(tx, files_->items, items, changed);
         tx.commit();
     } catch (const RunError& e) {
         nothingPosted(reasonFor(e.code()), e.code());
@@ -257,7 +216,7 @@ void PostingEngine::postSales() {
 void PostingEngine::resetPending() {
     status("F1 was pressed.  Resetting posting data...");
     try {
-        std::vector<SalesItem> items = readAll(files_->items);
+        std::vector<SalesItem> items = allRecords(files_->items);
         std::vector<bool> changed;
         resetPendingFigures(items, changed);
         StoreTransaction tx(ctx_->files, ctx_->state.DataPath);
@@ -272,9 +231,9 @@ void PostingEngine::resetPending() {
 void PostingEngine::restoreIfAsked(std::vector<SalesItem>& items, std::vector<bool>& changed, StoreTransaction& tx) {
     if (ctx_->state.JobParams[8].find("restore") == std::string::npos) return;
     status("Restoring Pre-posted data...");
-    if (items.empty()) items = readAll(files_->items);
+    if (items.empty()) items = allRecords(files_->items);
     std::string path = storePath<StagedItem>(*ctx_);
-    std::vector<StagedItem> staged = readAll(openStoreFile<StagedItem>(*ctx_));
+    std::vector<StagedItem> staged = allRecords(openStoreFile<StagedItem>(*ctx_));
     restoreStagedFigures(items, staged, changed);
     // The staging file is consumed with the save: emptied in it, removed after it.
     tx.replaceContent(ctx_->files.resolve(nameOnDisk(path)), "");

@@ -11,11 +11,8 @@
 #include <vector>
 
 #include "common/program.h"
-#include "sales/posting/posting_run.h"
-#include "store/control_record.h"
-#include "store/financial_total.h"
+#include "sales/posting/posting_save.h"
 #include "store/store_transaction.h"
-#include "store/view_file.h"
 
 namespace kv {
 
@@ -26,15 +23,6 @@ public:
 
 private:
     enum class Outcome { Held, Posted, Reset };
-
-    struct Files {
-        ViewFile<SalesItem> items;
-        ViewFile<InventoryItem> inventory;
-        ViewFile<Recipe> recipes;
-        ViewFile<SubRecipe> subRecipes;
-        ViewFile<BatchRecipe> batches;
-        ViewFile<ControlRecord> control;
-    };
 
     void startUp();
     void status(const std::string& message);
@@ -52,7 +40,7 @@ private:
     [[noreturn]] void nothingPosted(const std::string& reason, int failureCode);
 
     Context* ctx_ = nullptr;
-    std::optional<Files> files_;
+    std::optional<PostingFiles> files_;
     bool holdsToday_ = false;  // orientation "A"
     double dayVolume_ = 0;
     DaySerial today_ = 0;

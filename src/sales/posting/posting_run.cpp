@@ -48,22 +48,47 @@ SalesPosting::SalesPosting(PostingRecords& records, const AffectedSegments& segm
       weekday_(weekdayIndex(postingDate) + 1), dayVolume_(dayVolume), unitCost_(records.inventory.size()),
       usage_(records.inventory.size()), waste_(records.inventory.size()), itemChanged_(records.items.size()) {}
 
-float SalesPosting::unitCost(InventoryItem& item, int costField, bool batchMode) {
-    Record& r = item.fields();
-    if (r.single(costField) <= 0) {
-        if (std::optional<float> average = averagePurchaseCost(item)) {
-            if (item.currentCost() < MissingCost) item.setCurrentCost(*average);
-            if (r.single(CurrentWeekCostField) < MissingCost) r.setSingle(CurrentWeekCostField, *average);
-            r.setSingle(costField, *average);
-        }
-    }
+namespace {
+
+// The cost per inventory unit for the segment: the segment's cost field, or where that is
+// not above 0 the average of the purchase sources (nothing when there is none either).
+std::optional<float> missingSegmentCost(const InventoryItem& item, int costField) {
+    if (item.fields().single(costField) > 0) return std::nullopt;
+    return averagePurchaseCost(item);
+}
+
+float unitCostFrom(const InventoryItem& item, float segmentCost, bool batchMode) {
     float factor = item.conversionFactor();
     if (factor <= 0) return 0;
-    float cost = item.fixedCost() > 0 ? item.fixedCost() : r.single(costField);
+    float cost = item.fixedCost() > 0 ? item.fixedCost() : segmentCost;
     return batchMode ? cost : cost / factor;
 }
 
+}  // namespace
+
+float SalesPosting::unitCost(InventoryItem& item, int costField, bool batchMode) {
+    Record& r = item.fields();
+    if (std::optional<float> average = missingSegmentCost(item, costField)) {
+        if (item.currentCost() < MissingCost) item.setCurrentCost(*average);
+        if (r.single(CurrentWeekCostField) < MissingCost) r.setSingle(CurrentWeekCostField, *average);
+        r.setSingle(costField, *average);
+    }
+    return unitCostFrom(item, r.single(costField), batchMode);
+}
+
+// As unitCost in batch mode, for an ingredient whose filled-in costs are not kept.
+float SalesPosting::batchIngredientCost(const InventoryItem& item, int costField) {
+    std::optional<float> average = missingSegmentCost(item, costField);
+    return unitCostFrom(item, average ? *average : item.fields().single(costField), true);
+}
+
 void SalesPosting::recalculateBatchCosts() {
+    // Each ingredient's batch-mode cost, kept up to date as batch items get their costs:
+    // only the produced item's record changes during the passes.
+    std::vector<float> ingredientCost(records_.inventory.size());
+    for (size_t i = 0; i < ingredientCost.size(); ++i) {
+        ingredientCost[i] = batchIngredientCost(records_.inventory[i], fields_.inventory);
+    }
     for (int pass = 0; pass < BatchPasses; ++pass) {
         for (const BatchRecipe& batch : records_.batches) {
             int produced = batch.batchItem();
@@ -72,16 +97,16 @@ void SalesPosting::recalculateBatchCosts() {
             for (int k = 1; k <= IngredientRecord::Lines; ++k) {
                 IngredientLine line = batch.line(k);
                 if (!isInventory(line.ingredient) || line.portionThousandths < 1) continue;
-                // The ingredient is costed on a copy: what costing fills in is not kept.
-                InventoryItem ingredient = records_.inventory[static_cast<size_t>(line.ingredient - 1)];
-                total += unitCost(ingredient, fields_.inventory, true) * line.portion();
+                total += ingredientCost[static_cast<size_t>(line.ingredient - 1)] * line.portion();
             }
-            InventoryItem& item = records_.inventory[static_cast<size_t>(produced - 1)];
+            auto o = static_cast<size_t>(produced - 1);
+            InventoryItem& item = records_.inventory[o];
             if (batch.yield() < SmallestYield) {
                 item.setCurrentCost(0);
             } else {
                 item.fields().setSingle(fields_.inventory, total / batch.yield());
             }
+            ingredientCost[o] = batchIngredientCost(item, fields_.inventory);
         }
     }
 }
