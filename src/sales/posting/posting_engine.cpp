@@ -59,6 +59,9 @@ std::string reasonFor(int code) {
 
 void PostingEngine::run(Context& ctx) {
     ctx_ = &ctx;
+    // Along the chain the date selection's lock is already held; started any other way,
+    // the engine takes it itself.
+    holdStoreForChanges(ctx);
     startUp();
     if (today_ == postingDate_ && holdsToday_) {
         holdPosting();

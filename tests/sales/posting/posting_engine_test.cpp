@@ -225,6 +225,31 @@ TEST(PostingEngine, F1ResetsThePendingFiguresAndPutsStagedOnesBack) {
     EXPECT_TRUE(h.console.shows("Restoring Pre-posted data..."));
 }
 
+TEST(PostingEngine, OrientationAPostsAnEarlierDateWithoutFinancialTotals) {
+    Harness h;
+    burgerStore().write(h);
+    handOver(h, "235", Yesterday, "A");
+    ASSERT_EQ(runEngine(h, "P"), "kv0int");
+    BurgerExpectation e = expectedBurgerPosting({Segment::CurrentDay, Segment::CurrentWeek, Segment::CurrentPeriod}, Yesterday);
+    expectFiles(h, e.after);  // KVDPOS stays empty
+    EXPECT_FALSE(h.console.shows("Posting to financial totals file..."));
+}
+
+TEST(PostingEngine, APostingPutsStagedFiguresBackAfterIt) {
+    Harness h;
+    PostingStore s = burgerStore();
+    s.staged = {StagedItem(1, makeSalesItem({"BURGER", 1.5f, 0, 0, 0, " ", {4, 0, 0, 0, 0}}))};
+    s.write(h);
+    handOver(h, "235", Yesterday);
+    h.ctx.state.JobParams[8] = "restore";
+    ASSERT_EQ(runEngine(h, "P"), "kv0int");
+    ViewFile<SalesItem> items(h.files, h.dir.file("KVDITEM.1"));
+    EXPECT_EQ(items.read(1).pending(), (SalesFigures{4, 0, 0, 0, 0}));  // staged, for the next posting
+    EXPECT_EQ(items.read(1).figures(Segment::CurrentDay), (SalesFigures{3, 1, 1, 4.5f, 1.5f}));
+    EXPECT_EQ(items.read(2).bytes(), s.items[1].bytes());
+    EXPECT_FALSE(h.dir.exists("kvditem.$$$"));
+}
+
 TEST(PostingEngine, AnItemWhoseFiguresAddUpToZeroKeepsThem) {
     Harness h;
     PostingStore s = burgerStore();

@@ -4,6 +4,7 @@
 // as "the records as they were, with these changes".
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,24 @@ inline std::string runEngine(Harness& h, std::string_view keys) {
 template <class View>
 std::string bytesOf(const std::vector<View>& records) {
     return fileContent(records);
+}
+
+// Store files of random bytes (whole and partial records) for the engine to post over.
+inline void burgerStoreFilesWithNoise(Harness& h, std::uint32_t seed) {
+    std::mt19937 gen(seed);
+    auto noise = [&](const char* name, std::size_t recordLength) {
+        std::string bytes((gen() % 40) * recordLength + gen() % 3, '\0');
+        for (char& c : bytes) c = static_cast<char>(gen() & 0xFF);
+        h.dir.write(name, bytes);
+    };
+    noise("KVDITEM.1", 200);
+    noise("KVDINVT.1", 380);
+    noise("KVDRECP.1", 100);
+    noise("KVDSRECP.1", 128);
+    noise("KVDBRECP.1", 120);
+    noise("kvdmisc.1", 256);
+    noise("KVDPOS.1", 32);
+    noise("KVDHOUR.1", 24);
 }
 
 }  // namespace kv::testing
