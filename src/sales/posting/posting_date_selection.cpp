@@ -6,8 +6,8 @@
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/number_style.h"
-#include "common/window_stack.h"
 #include "sales/posting/posting_date_screen.h"
+#include "sales/posting/posting_window.h"
 #include "store/sales_item.h"
 #include "store/store_access.h"
 #include "store/view_file.h"
@@ -18,19 +18,6 @@ namespace {
 constexpr char CheckMark = '\xFB';
 constexpr int DateRow = 13;
 constexpr int FirstPartColumn = 50;
-
-void openWindow(Context& ctx, InteriorRect rect) {
-    WindowArgs w;
-    w.operation = 1;
-    w.rect = rect;
-    WINDOW(ctx, w, WindowGeneration::Early);
-}
-
-void closeWindow(Context& ctx) {
-    WindowArgs w;
-    w.operation = 4;
-    WINDOW(ctx, w, WindowGeneration::Early);
-}
 
 bool partInRange(int field, int value) {
     // field: 0 month, 1 day, 2 year; every two-digit year stands for a year of the window.
@@ -82,7 +69,7 @@ void PostingDateSelection::startUp() {
 }
 
 DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
-    openWindow(*ctx_, {11, 20, 17, 62});
+    openPostingWindow(*ctx_, {11, 20, 17, 62});
     for (;;) {
         DaySerial shown = periods_.weekly()  ? periods_.weekStart + 6
                           : periods_.daily() ? periods_.currentDay
@@ -93,7 +80,7 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
         std::array<int, 3> parts = {month, dayOfMonth(day, month, year), year % 100};
         if (dayFirst(ctx_->state.StoreOptions)) std::swap(parts[0], parts[1]);
         if (!enterDateParts(parts)) {
-            closeWindow(*ctx_);
+            closePostingWindow(*ctx_);
             exitToMenu(*ctx_);
         }
         if (dayFirst(ctx_->state.StoreOptions)) std::swap(parts[0], parts[1]);
@@ -101,7 +88,7 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
         codes = segmentCodes(periods_, chosen);
         std::string message = rejection(chosen, codes);
         if (message.empty()) {
-            closeWindow(*ctx_);
+            closePostingWindow(*ctx_);
             ctx_->console.setColour(int(ctx_->state.NormalFg) + 24, int(ctx_->state.NormalBg));
             ctx_->console.locate(7, 2);
             ctx_->console.print(postingDateText(chosen, ctx_->state.StoreOptions));
@@ -173,16 +160,10 @@ std::string PostingDateSelection::checkMarkRow(const std::string& codes, char or
 
 bool PostingDateSelection::confirmCheckMarks(const std::string& marks) {
     Console& con = ctx_->console;
-    WindowArgs w;
-    w.operation = 1;
-    w.rect = {20, 18, 23, 72};
-    WINDOW(*ctx_, w, WindowGeneration::Early);
-    w.operation = 3;
-    w.lines[1] = " Check marks (\xFB) indicate areas to be affected by this";
-    w.lines[2] = " posting session.";
-    w.lines[3] = "";
-    w.lines[4] = "        Press \x11\xD9 to continue or [F1] to exit.";
-    WINDOW(*ctx_, w, WindowGeneration::Early);
+    openPostingWindow(*ctx_, {20, 18, 23, 72},
+                      {{1, " Check marks (\xFB) indicate areas to be affected by this"},
+                       {2, " posting session."},
+                       {4, "        Press \x11\xD9 to continue or [F1] to exit."}});
     ctx_->brightColours();
     for (int r = 0; r <= 4; ++r) {
         for (int c = 1; c <= SegmentColumns; ++c) {
@@ -192,7 +173,7 @@ bool PostingDateSelection::confirmCheckMarks(const std::string& marks) {
     }
     ctx_->normalColours();
     Key key = con.waitKey();
-    closeWindow(*ctx_);
+    closePostingWindow(*ctx_);
     return !(key == ctx_->state.ExitKey);
 }
 

@@ -1,4 +1,3 @@
-#include "store/all_records.h"
 #include "sales/posting/posting_engine.h"
 
 #include "common/basic_val.h"
@@ -6,10 +5,11 @@
 #include "common/centred_text.h"
 #include "common/error_log.h"
 #include "common/suite_log.h"
-#include "common/window_stack.h"
 #include "platform/run_error.h"
 #include "recipes/reports/retrying_printer.h"
 #include "sales/posting/adjustment_report.h"
+#include "sales/posting/posting_window.h"
+#include "store/all_records.h"
 #include "store/day_volume.h"
 #include "store/hourly_sales.h"
 #include "store/staged_item.h"
@@ -28,22 +28,6 @@ void stageChanged(StoreTransaction& tx, ViewFile<View>& file, const std::vector<
     for (size_t i = 0; i < records.size(); ++i) {
         if (i < changed.size() && changed[i]) tx.write(file.file(), static_cast<int>(i + 1), records[i].bytes());
     }
-}
-
-void openWindow(Context& ctx, InteriorRect rect, const std::vector<std::pair<int, std::string>>& lines) {
-    WindowArgs w;
-    w.operation = 1;
-    w.rect = rect;
-    WINDOW(ctx, w, WindowGeneration::Early);
-    w.operation = 3;
-    for (const auto& [k, text] : lines) w.lines[static_cast<size_t>(k)] = text;
-    WINDOW(ctx, w, WindowGeneration::Early);
-}
-
-void closeWindow(Context& ctx) {
-    WindowArgs w;
-    w.operation = 4;
-    WINDOW(ctx, w, WindowGeneration::Early);
 }
 
 std::string reasonFor(int code) {
@@ -128,7 +112,7 @@ void PostingEngine::readDayVolumes() {
 
 PostingEngine::Outcome PostingEngine::prompt() {
     const InteriorRect rect{11, 20, 17, 63};
-    openWindow(*ctx_, rect,
+    openPostingWindow(*ctx_, rect,
                {{2, "        [P]ost Sales items."},
                 {3, "        [G]o back to posting screen."},
                 {5, " Press [F1] to abort this posting session"}});
@@ -139,18 +123,18 @@ PostingEngine::Outcome PostingEngine::prompt() {
     for (;;) {
         Key key = ctx_->console.waitKey();
         if (key == "P" || key == "p") {
-            closeWindow(*ctx_);
+            closePostingWindow(*ctx_);
             postSales();
             return Outcome::Posted;
         }
         if (key == "G" || key == "g") {
-            closeWindow(*ctx_);
+            closePostingWindow(*ctx_);
             files_.reset();
             keepStoreLockAcrossHandOver(*ctx_);
             ctx_->startProgram("KV0501");
         }
         if (key == s.ExitKey) {
-            closeWindow(*ctx_);
+            closePostingWindow(*ctx_);
             resetPending();
             return Outcome::Reset;
         }
@@ -172,16 +156,16 @@ void PostingEngine::holdPosting() {
         stageChanged(tx, files_->items, items, changed);
         tx.commit();
     } catch (const RunError& e) {
-        nothingPosted(reasonFor(e.code()), e.code());
+        nothingPosted(reasonFor(e.code()), &e);
     }
-    openWindow(*ctx_, {11, 20, 17, 68},
+    openPostingWindow(*ctx_, {11, 20, 17, 68},
                {{1, "    The information that was just posted has"},
                 {2, " been placed in a temporary holding area until"},
                 {3, " an end of day or polling procedure has been  "},
                 {4, " executed."},
                 {6, "      Press any key to return to main menu."}});
     ctx_->console.waitKey();
-    closeWindow(*ctx_);
+    closePostingWindow(*ctx_);
 }
 
 void PostingEngine::postSales() {
@@ -209,10 +193,10 @@ void PostingEngine::postSales() {
         stageChanged(tx, files_->items, items, changed);
         tx.commit();
     } catch (const RunError& e) {
-        nothingPosted(reasonFor(e.code()), e.code());
+        nothingPosted(reasonFor(e.code()), &e);
     } catch (const ProgramStart&) {
         // F1 in the printer dialog: the report was not finished, so the run is not saved.
-        nothingPosted(reasonFor(0), 0);
+        nothingPosted(reasonFor(0), nullptr);
     }
 }
 
@@ -227,7 +211,7 @@ void PostingEngine::resetPending() {
         stageChanged(tx, files_->items, items, changed);
         tx.commit();
     } catch (const RunError& e) {
-        nothingPosted(reasonFor(e.code()), e.code());
+        nothingPosted(reasonFor(e.code()), &e);
     }
 }
 
@@ -258,18 +242,19 @@ void PostingEngine::finish(Outcome outcome) {
     ctx_->startProgram("KV0000");
 }
 
-void PostingEngine::nothingPosted(const std::string& reason, int failureCode) {
+void PostingEngine::nothingPosted(const std::string& reason, const RunError* failure) {
     DateTime now = ctx_->clock.now();
-    if (failureCode != 0) appendErrorLog(ctx_->files, errorLogLine(ctx_->identity.name, failureCode, 0, now));
-    appendSuiteLog(ctx_->files, now, ctx_->identity.name, "posting stopped: " + reason + " Nothing was saved.");
+    std::string detail = failure ? std::string(" (") + failure->what() + ")" : std::string();
+    if (failure) appendErrorLog(ctx_->files, errorLogLine(ctx_->identity.name, failure->code(), failure->line(), now));
+    appendSuiteLog(ctx_->files, now, ctx_->identity.name, "posting stopped: " + reason + detail + " Nothing was posted.");
     status("  ");
-    openWindow(*ctx_, {11, 20, 17, 68},
+    openPostingWindow(*ctx_, {11, 20, 17, 68},
                {{1, "  Posting stopped: " + reason},
-                {3, "  Nothing was saved: the files are as they were"},
+                {3, "  Nothing was posted: the files are as they were"},
                 {4, "  and the figures can be posted again."},
                 {6, "      Press any key to return to main menu."}});
     ctx_->console.waitKey();
-    closeWindow(*ctx_);
+    closePostingWindow(*ctx_);
     files_.reset();
     ctx_->startProgram("KV0000");
 }

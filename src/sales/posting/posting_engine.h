@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/program.h"
+#include "platform/run_error.h"
 #include "sales/posting/posting_save.h"
 #include "store/store_transaction.h"
 
@@ -36,8 +37,9 @@ private:
     // Stages the restore of staged pending figures when the date selection asked for it.
     void restoreIfAsked(std::vector<SalesItem>& items, std::vector<bool>& changed, StoreTransaction& tx);
     [[noreturn]] void finish(Outcome outcome);
-    // A run stopped part-way: the message, and back to the main menu. Never returns.
-    [[noreturn]] void nothingPosted(const std::string& reason, int failureCode);
+    // A save stopped part-way (by `failure`, or by F1 in the printer dialog when null):
+    // logged, the message, and back to the main menu. Never returns.
+    [[noreturn]] void nothingPosted(const std::string& reason, const RunError* failure);
 
     Context* ctx_ = nullptr;
     std::optional<PostingFiles> files_;

@@ -1,7 +1,7 @@
-#include "store/all_records.h"
 #include "sales/posting/posting_save.h"
 
 #include "sales/posting/financial_totals.h"
+#include "store/all_records.h"
 
 namespace kv {
 namespace {

@@ -317,7 +317,7 @@ TEST(PostingEngine, AnOverflowingTotalPostsNothing) {
     handOver(h, "235", Yesterday);
     EXPECT_EQ(runEngine(h, "P"), "<script exhausted>");
     EXPECT_TRUE(h.console.shows("  Posting stopped: a total is too large to keep."));
-    EXPECT_TRUE(h.console.shows("  Nothing was saved: the files are as they were"));
+    EXPECT_TRUE(h.console.shows("  Nothing was posted: the files are as they were"));
     Harness done;
     s.write(done);
     handOver(done, "235", Yesterday);

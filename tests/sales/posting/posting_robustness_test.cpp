@@ -63,7 +63,7 @@ TEST(PostingRobustness, APostingOverDamagedFilesLandsOrChangesNothing) {
         EXPECT_NO_THROW(next = runEngine(h, "P"));
         if (next == "<script exhausted>") {
             // Stopped part-way (noise overflows its fields): the message waits for a key.
-            EXPECT_TRUE(h.console.shows("  Nothing was saved: the files are as they were"));
+            EXPECT_TRUE(h.console.shows("  Nothing was posted: the files are as they were"));
             EXPECT_EQ(snapshot(h), before);
         } else {
             EXPECT_EQ(next, "kv0int");
