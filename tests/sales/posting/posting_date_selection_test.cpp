@@ -221,6 +221,24 @@ TEST(PostingDateScreen, DateEntryRefusesWhatCannotBePosted) {
     }
 }
 
+TEST(PostingDateScreen, DayFirstStoresShowAndTakeTheDayFirst) {
+    Harness h;
+    h.ctx.state.StoreOptions = "    I";
+    EXPECT_EQ(run(h, {}, ""), "<script exhausted>");
+    EXPECT_SHOWN(h, 6, 23, "09-02-91 │05-02-91");
+    EXPECT_EQ(h.console.row(13).substr(49, 8), "09/02/91");
+    // 13 is a day here, not a month; 2 February lies in the previous week.
+    Harness typed;
+    typed.ctx.state.StoreOptions = "    I";
+    EXPECT_EQ(run(typed, {}, "13"), "<script exhausted>");
+    EXPECT_FALSE(typed.console.shows("Invalid entry..."));
+    Harness posted;
+    posted.ctx.state.StoreOptions = "    I";
+    EXPECT_EQ(run(posted, {}, "0202<Enter><Enter>"), "KV0501");
+    EXPECT_EQ(posted.ctx.state.JobParams[7], " " + std::to_string(daySerial(1991, 2, 2)));
+    EXPECT_EQ(posted.console.row(7).substr(1, 8), "02-02-91");
+}
+
 TEST(PostingDateScreen, ThirtyFirstOfFebruaryPostsAsTheThirdOfMarch) {
     Harness h;
     Store s;
