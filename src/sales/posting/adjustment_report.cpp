@@ -1,0 +1,57 @@
+#include "sales/posting/adjustment_report.h"
+
+#include "common/print_picture.h"
+
+namespace kv {
+namespace {
+
+constexpr const char* ColumnHeading =
+    "Rec#     Description             Sold   Waste  Promo  Dollars Sold  Dollars Promo ";
+constexpr const char* ItemPicture =
+    " ###     \\                \\      ####    ####   ####      ####.##       ####.##    ";
+constexpr int LinesAfterHeading = 4;
+
+std::string part(const std::string& text, size_t from, size_t count) {
+    return from < text.size() ? text.substr(from, count) : std::string();
+}
+
+}  // namespace
+
+std::string adjustmentReportTitle(const std::string& storeSuffix, const DateTime& processed, DaySerial postingDate) {
+    int year = yearOfSerial(postingDate);
+    int day = dayOfYear(postingDate);
+    int month = monthOfDay(day, year);
+    return "Sales Item adjustment report     Store " + storeSuffix + " Processed " + zeroPadded(processed.month, 2) +
+           "-" + zeroPadded(processed.day, 2) + "-" + zeroPadded(processed.year, 4) + " Post date " +
+           formatPicture("##_-##_-####", {month, dayOfMonth(day, month, year), year});
+}
+
+std::string adjustmentReportLine(const PostedItem& x) {
+    return formatPicture(ItemPicture, {x.record, x.name, x.sold, x.waste, x.promo, x.dollarsSold, x.dollarsPromo});
+}
+
+void AdjustmentReport::start() {
+    printer_.write(part(codes_, 0, 3));
+    heading();
+}
+
+void AdjustmentReport::heading() {
+    printer_.line(title_);
+    printer_.line(ColumnHeading);
+    printer_.line(std::string(82, '-'));
+    lineCounter_ = LinesAfterHeading;
+}
+
+void AdjustmentReport::item(const PostedItem& posted) {
+    if (++lineCounter_ > PageLines) heading();
+    printer_.line(adjustmentReportLine(posted));
+}
+
+void AdjustmentReport::end(bool anythingPosted) {
+    if (!anythingPosted) printer_.line("Nothing to post...");
+    printer_.line("***End of report***");
+    printer_.line("\f");
+    printer_.write(part(codes_, 3, 3));
+}
+
+}  // namespace kv
