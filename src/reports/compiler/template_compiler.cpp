@@ -9,6 +9,7 @@
 #include "reports/compiler/compiled_report.h"
 #include "reports/compiler/template_check.h"
 #include "reports/editor/template_file.h"
+#include "reports/editor/template_selection.h"
 
 namespace kv {
 
@@ -32,15 +33,7 @@ bool TemplateCompiler::loadNamedTemplate() {
     return loadTemplate(ctx_->files, templateFileName(ctx_->state.DataPath, name_), template_) == TemplateLoad::Loaded;
 }
 
-void TemplateCompiler::fileInError() {
-    Console& con = ctx_->console;
-    ctx_->normalColours();
-    con.cls();
-    con.print("FILE CONTAINS ERRORS...");
-    while (!(con.waitKey() == keys::Enter)) {
-    }
-    ctx_->startProgram("KV0000");
-}
+void TemplateCompiler::fileInError() { templateFileInError(*ctx_); }
 
 void TemplateCompiler::reportErrors() {
     Console& con = ctx_->console;
