@@ -42,6 +42,13 @@ SaveAnswer askSaveName(EditorSession& s) {
     }
 }
 
+// A new template saved under another name leaves no empty template file of the name it
+// was started with.
+void removeIfEmpty(Context& ctx, const std::string& name) {
+    std::string path = ctx.files.resolve(templateFileName(ctx.state.DataPath, name));
+    if (ctx.files.exists(path) && ctx.files.open(path, OpenMode::ReadOnly)->size() == 0) ctx.files.remove(path);
+}
+
 }  // namespace
 
 void showProgress(Context& ctx, const std::string& text) {
@@ -80,10 +87,12 @@ void saveAndCompile(EditorSession& s) {
         ctx.state.RequestCode = 0;
         ctx.startProgram("kv0800");
     }
+    const std::string chosenName = s.name;
     s.name = answer.name;
     clearRow15(ctx, 40);
     showProgress(ctx, "Saving...");
     writeTemplateFile(ctx, s.name, s.tpl);
+    if (s.createdThisRun && s.name != chosenName) removeIfEmpty(ctx, chosenName);
     ctx.state.RequestCode = 0;
     ctx.state.TemplateName = s.name;
     window.operation = 4;
