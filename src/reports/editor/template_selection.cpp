@@ -111,7 +111,7 @@ void chooseTemplate(EditorSession& s) {
         create.replaceContent(path, "");
         create.commit();
     }
-    if (s.ctx.files.readAll(path).empty()) {
+    if (s.ctx.files.open(path, OpenMode::ReadOnly)->size() == 0) {
         chooseDataFile(s, path);
     } else {
         editOrDelete(s, path);
