@@ -59,12 +59,11 @@ void TemplateEditor::placeCursor() {
 void TemplateEditor::handleKey(const Key& key) {
     const CellFlags flags = cellFlags();
     const int keyCode = key.isExtended() ? key.scanCode() : key.ch();
-    if (key.code().size() == 1 || key.isExtended()) {
-        if (keyCode == code::CtrlP) {
-            printTemplateListing(s_.ctx, s_.tpl);
-            afterFunctionKey();
-            return;
-        }
+    // Ctrl P, or the extended key with the same code.
+    if (keyCode == code::CtrlP) {
+        printTemplateListing(s_.ctx, s_.tpl);
+        afterFunctionKey();
+        return;
     }
     if (!isSpecial(key)) {
         // Control characters carry no text; a typed letter never lands on a print cell.
