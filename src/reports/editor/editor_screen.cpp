@@ -76,6 +76,10 @@ void drawEditorFrame(EditorSession& s) {
     con.print(TitleText);
     con.locate(2, 1);
     con.print(doubleLine());
+    drawRulers(s);
+    // The template lines are blank until the template is chosen.
+    for (int row = 5; row <= 7; ++row)
+        con.putText(row, 1, std::string(ViewColumns, ' '), colourAttribute(ctx.state.HighlightFg, ctx.state.HighlightBg));
     con.locate(8, 1);
     con.print(doubleLine());
 
@@ -98,13 +102,17 @@ void redrawLine(EditorSession& s, int line) {
                           colourAttribute(st.HighlightFg, st.HighlightBg));
 }
 
-void redrawView(EditorSession& s) {
+void drawRulers(EditorSession& s) {
     const SharedState& st = s.ctx.state;
     std::uint8_t bright = colourAttribute(st.NormalFg + 8, st.NormalBg);
     static const std::string numbers = numberRuler();
     static const std::string ticks = tickRuler(false);
     s.ctx.console.putText(3, 1, viewOf(numbers, s.origin), bright);
     s.ctx.console.putText(4, 1, viewOf(ticks, s.origin), bright);
+}
+
+void redrawView(EditorSession& s) {
+    drawRulers(s);
     for (int line = 1; line <= 3; ++line) redrawLine(s, line);
     if (s.origin == 1 || s.origin == LastViewOrigin) s.ctx.console.tone(100, 1);
 }

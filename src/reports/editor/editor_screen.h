@@ -22,6 +22,8 @@ std::string dataFileName(char code);
 // Rows 1, 2 and 8, the key help window (opened on the window stack, where it stays for
 // the run) and a blank row 24.
 void drawEditorFrame(EditorSession& s);
+// Rows 3 and 4, the rulers from the view origin, in bright colours.
+void drawRulers(EditorSession& s);
 // Rows 3 to 7 from the view origin; at origin 1 or 52 the short 100 Hz tone says the
 // view has reached an end.
 void redrawView(EditorSession& s);
