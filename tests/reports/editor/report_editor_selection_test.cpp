@@ -72,6 +72,23 @@ TEST(TemplateSelection, TheCompilerSendsTheTemplateStraightToItsMenu) {
     EXPECT_EQ(h.ctx.state.EditorColumn, 1);
 }
 
+TEST(TemplateSelection, ANameFromTheCompilerThatCannotBeAFileGoesToThePicker) {
+    EditorRun h;
+    h.ctx.state.RequestCode = 290;
+    h.ctx.state.TemplateName = "../KV";
+    h.run();
+    EXPECT_TRUE(h.console.shows("Use arrow keys to select or enter file name"));
+}
+
+TEST(TemplateSelection, ATemplateSpelledInSmallLettersIsSavedUnderItsOwnSpelling) {
+    EditorRun h;
+    h.dir.write("stock.rpt", encodeTemplate(newTemplate('1', "")));
+    EXPECT_EQ(h.runOpen("HELLO<F1><Enter>"), "kv0810");
+    PosixFileSystem files;
+    EXPECT_EQ(files.listFiles(h.dir.path()), std::vector<std::string>{"stock.rpt"});
+    EXPECT_NE(h.dir.read("stock.rpt").find("HELLO"), std::string::npos);
+}
+
 TEST(TemplateSelection, ADamagedTemplateEndsAtTheMainMenu) {
     EditorRun h;
     h.dir.write("BAD.RPT", "Xnot a template\r\n");
