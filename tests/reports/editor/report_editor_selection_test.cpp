@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "reports/editor/editor_run.h"
+#include "support/faulty_file_system.h"
 #include "tools/lib/demo_reports.h"
 
 namespace kv {
@@ -140,6 +143,36 @@ TEST(TemplateSave, ANameThatCannotBeAFileIsAskedAgain) {
         EXPECT_EQ(h.runNew(std::string("<F1>") + name + "<Enter><Esc>SAFE<Enter>"), "kv0810") << name;
         EXPECT_EQ(h.ctx.state.TemplateName, "SAFE");
         EXPECT_FALSE(h.dir.exists("NEW.RPT"));  // the empty file of the first name went
+    }
+}
+
+TEST(TemplateSave, ASaveThatFailsReachesTheErrorHandlerAndKeepsTheOldTemplate) {
+    const struct {
+        const char* what;
+        std::function<void(testing::FaultyFileSystem&)> fault;
+    } faults[] = {
+        {"refused write", [](testing::FaultyFileSystem& f) { f.refuseWrite(1, 70); }},
+        {"disk full", [](testing::FaultyFileSystem& f) { f.diskFullAfter(100); }},
+    };
+    const std::string old = encodeTemplate(newTemplate('1', ""));
+    for (const auto& c : faults) {
+        EditorRun h;
+        h.writeTemplate("OLD", newTemplate('1', ""));
+        testing::FaultyFileSystem files;
+        c.fault(files);
+        Context ctx(h.console, h.printer, h.clock, h.launcher, files, h.ctx.state);
+        h.type("<Enter><Enter><idle 1>HELLO<F1><Enter>");
+        ReportEditor editor;
+        std::optional<std::string> next;
+        try {
+            next = runProgram(ctx, editor);
+        } catch (const testing::ScriptExhausted&) {
+            next = "<script exhausted>";
+        }
+        // The handler shows the failure and waits for Enter before the main menu.
+        EXPECT_EQ(next, "<script exhausted>") << c.what;
+        EXPECT_TRUE(h.console.shows("PROG. KV0800 ERROR #")) << c.what;
+        EXPECT_EQ(h.dir.read("OLD.RPT"), old) << c.what;
     }
 }
 
