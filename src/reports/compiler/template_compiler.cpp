@@ -9,7 +9,7 @@
 #include "reports/compiler/compiled_report.h"
 #include "reports/compiler/template_check.h"
 #include "reports/editor/template_file.h"
-#include "reports/editor/template_selection.h"
+#include "reports/editor/template_file_error.h"
 
 namespace kv {
 

@@ -6,6 +6,7 @@
 #include "common/select_menu.h"
 #include "common/window_stack.h"
 #include "reports/editor/template_file.h"
+#include "reports/editor/template_file_error.h"
 #include "reports/editor/template_save.h"
 #include "store/store_transaction.h"
 
@@ -91,16 +92,6 @@ void chooseDataFile(EditorSession& s, const std::string& path) {
 }
 
 }  // namespace
-
-void templateFileInError(Context& ctx) {
-    Console& con = ctx.console;
-    ctx.normalColours();
-    con.cls();
-    con.print("FILE CONTAINS ERRORS...");
-    while (!(con.waitKey() == keys::Enter)) {
-    }
-    ctx.startProgram("KV0000");
-}
 
 void chooseTemplate(EditorSession& s) {
     s.name = pickName(s);

@@ -12,7 +12,4 @@ namespace kv {
 // the defaults for its data file) and whether it was made in this run.
 void chooseTemplate(EditorSession& s);
 
-// "FILE CONTAINS ERRORS...", Enter, the main menu: the end of a damaged template file.
-[[noreturn]] void templateFileInError(Context& ctx);
-
 }  // namespace kv

@@ -44,6 +44,13 @@ struct EditorRun : Harness {
     }
 };
 
+// `key` typed `times` times.
+inline std::string repeated(const std::string& key, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += key;
+    return out;
+}
+
 // Keys that go to the format line and to screen column 10 (F5 refuses column 8).
 inline const std::string ToFormatColumn10 = "<Down><Down><Right><Right>";
 

@@ -9,18 +9,13 @@ namespace kv {
 namespace {
 
 using testing::EditorRun;
+using testing::repeated;
 using testing::ToFormatColumn10;
 using testing::Tone;
 
 bool sounded(const EditorRun& h, Tone tone) {
     const auto& tones = h.console.tones();
     return std::find(tones.begin(), tones.end(), tone) != tones.end();
-}
-
-std::string repeated(const std::string& key, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += key;
-    return out;
 }
 
 ReportTemplate withCells(std::initializer_list<std::pair<PrintCell, int>> cells) {

@@ -9,17 +9,12 @@ namespace kv {
 namespace {
 
 using testing::EditorRun;
+using testing::repeated;
 using testing::Tone;
 
 int countTones(const EditorRun& h, Tone tone) {
     const auto& tones = h.console.tones();
     return static_cast<int>(std::count(tones.begin(), tones.end(), tone));
-}
-
-std::string repeated(const std::string& key, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += key;
-    return out;
 }
 
 // A template with print cell A, "###.##", on columns 10 to 15 of the format line.
