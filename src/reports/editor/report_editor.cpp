@@ -25,7 +25,6 @@ void ReportEditor::run(Context& ctx) {
 
     EditorSession session(ctx);
     drawEditorFrame(session);
-    con.setCursorShape(CursorShape::Overwrite);
     showInsertStatus(session);
     chooseTemplate(session);
     redrawView(session);

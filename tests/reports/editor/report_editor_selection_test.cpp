@@ -177,12 +177,15 @@ TEST(TemplateSave, ASaveThatFailsReachesTheErrorHandlerAndKeepsTheOldTemplate) {
 }
 
 TEST(TemplateSave, TheDemoTemplatesSaveBackByteForByte) {
-    for (const auto& [name, content] : demoReportFiles("")) {
-        EditorRun h;
-        h.dir.write(name, content);
-        EXPECT_EQ(h.runOpen("<F1><Enter>"), "kv0810") << name;
-        EXPECT_EQ(h.dir.read(name), content) << name;
-    }
+    // Saved at once, or after dialogs left with F1 (a cell edit, the control information,
+    // the storage cells).
+    for (const char* keys : {"<F1><Enter>", "<Down><Down><Right><F5><F1><F8><F1><F7><F1><F1><Enter>"})
+        for (const auto& [name, content] : demoReportFiles("")) {
+            EditorRun h;
+            h.dir.write(name, content);
+            EXPECT_EQ(h.runOpen(keys), "kv0810") << name << " / " << keys;
+            EXPECT_EQ(h.dir.read(name), content) << name << " / " << keys;
+        }
 }
 
 }  // namespace
