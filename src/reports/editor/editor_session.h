@@ -15,6 +15,7 @@ inline constexpr int FirstEditColumn = 8;    // the first column after a line's 
 inline constexpr int LastEditColumn = 131;   // column 132 is never edited
 inline constexpr int LastViewOrigin = 52;    // 52 + 79 = 131
 inline constexpr int ViewColumns = 80;
+inline constexpr int RequestFromCompiler = 290;  // `RequestCode`: a template to correct
 
 struct EditorSession {
     explicit EditorSession(Context& c) : ctx(c), picker(c) {}

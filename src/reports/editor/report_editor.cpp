@@ -7,10 +7,6 @@
 #include "store/store_access.h"
 
 namespace kv {
-namespace {
-constexpr int RequestFromCompiler = 290;
-}  // namespace
-
 void ReportEditor::run(Context& ctx) {
     holdStoreForChanges(ctx);
     Console& con = ctx.console;

@@ -204,8 +204,10 @@ void TemplateEditor::backspace() {
     deleteAtCursor();
 }
 
+// Columns 8 to 131 become spaces; column 132 keeps what a template file put there.
 void TemplateEditor::blankHeaderLine() {
-    s_.currentLine() = blankTemplateLine(s_.line - 1);
+    std::string& text = s_.currentLine();
+    text.replace(FirstEditColumn - 1, LastEditColumn - FirstEditColumn + 1, LastEditColumn - FirstEditColumn + 1, ' ');
     toLineStart(s_.line);
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int PickerPlace = 3;
 constexpr int MenuPlace = 5;
-constexpr int RequestFromCompiler = 290;
 constexpr int RequestReportDeleted = 1;
 
 std::string pickName(EditorSession& s) {

@@ -142,6 +142,18 @@ TEST(ReportEditorKeys, EscBlanksAHeaderLineButNotTheFormatLine) {
     EXPECT_EQ(format.console.cursorCol(), 13);
 }
 
+TEST(ReportEditorKeys, Column132KeepsWhatTheFileHolds) {
+    EditorRun h;
+    ReportTemplate t = templateWithOneCell();
+    t.lines[0][131] = 'X';
+    t.lines[2][131] = 'Z';
+    h.writeTemplate("EDGE", t);
+    EXPECT_EQ(h.runOpen("<Ins>AB<Del><End>C<Esc><Down><Down><Ins>Q<Del><Del><End>R<F1><Enter>"), "kv0810");
+    ReportTemplate saved = h.saved("EDGE");
+    EXPECT_EQ(saved.lines[0], t.lines[0]);  // blanked by Esc, column 132 and all
+    EXPECT_EQ(EditorRun::columns(saved.lines[2], 130, 3), " RZ");
+}
+
 TEST(ReportEditorKeys, LinesStopAtTheFirstAndLastAndEditingKeepsTheLabels) {
     EditorRun h;
     h.runNew("<Up>A<Down><Down><Down><Down>B<Up>AB<Bs><Bs><Bs><Del>");
