@@ -10,6 +10,7 @@
 #include "reports/compiler/template_check.h"
 #include "reports/editor/template_file.h"
 #include "reports/editor/template_file_error.h"
+#include "store/store_transaction.h"
 
 namespace kv {
 
@@ -89,7 +90,9 @@ void TemplateCompiler::printErrorLog() {
 
 void TemplateCompiler::writeCompiledReport() {
     auto lines = compiledReportLines(template_, dictionary_, ctx_->state.PrinterCodes);
-    ctx_->files.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
+    StoreTransaction save(ctx_->files, ctx_->state.DataPath);
+    save.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
+    save.commit();
 }
 
 }  // namespace kv
