@@ -169,7 +169,10 @@ private:
             return pos_ > len_ ? finish() : false;
         }
         if (k == keys::Esc) {
-            if (e_.prompt == SaveAsPrompt) return finish();
+            if (e_.prompt == SaveAsPrompt) {
+                if (opt_.endedByEsc) *opt_.endedByEsc = true;
+                return finish();
+            }
             e_.value.assign(len_, Fill);
             pos_ = 1;
             return false;

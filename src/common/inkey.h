@@ -32,6 +32,8 @@ struct EditingOptions {
     // The report editor's data number picker for "?": returns its three-character answer.
     // Without one, "?" is an ordinary character.
     std::function<std::string()> dataNumberPicker;
+    // Set to true when Esc finished the "Save as" field (the editor then abandons the save).
+    bool* endedByEsc = nullptr;
 };
 
 // The prompt at which Esc finishes the editing field instead of clearing it.

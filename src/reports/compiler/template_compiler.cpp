@@ -9,6 +9,8 @@
 #include "reports/compiler/compiled_report.h"
 #include "reports/compiler/template_check.h"
 #include "reports/editor/template_file.h"
+#include "reports/editor/template_file_error.h"
+#include "store/store_transaction.h"
 
 namespace kv {
 
@@ -32,15 +34,7 @@ bool TemplateCompiler::loadNamedTemplate() {
     return loadTemplate(ctx_->files, templateFileName(ctx_->state.DataPath, name_), template_) == TemplateLoad::Loaded;
 }
 
-void TemplateCompiler::fileInError() {
-    Console& con = ctx_->console;
-    ctx_->normalColours();
-    con.cls();
-    con.print("FILE CONTAINS ERRORS...");
-    while (!(con.waitKey() == keys::Enter)) {
-    }
-    ctx_->startProgram("KV0000");
-}
+void TemplateCompiler::fileInError() { templateFileInError(*ctx_); }
 
 void TemplateCompiler::reportErrors() {
     Console& con = ctx_->console;
@@ -96,7 +90,9 @@ void TemplateCompiler::printErrorLog() {
 
 void TemplateCompiler::writeCompiledReport() {
     auto lines = compiledReportLines(template_, dictionary_, ctx_->state.PrinterCodes);
-    ctx_->files.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
+    StoreTransaction save(ctx_->files, ctx_->state.DataPath);
+    save.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
+    save.commit();
 }
 
 }  // namespace kv
