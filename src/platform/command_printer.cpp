@@ -236,7 +236,10 @@ void CommandRun::stop() {
     // Not reaped yet, so the group's number is still this command's: what it started and
     // left running goes with it.
     ::kill(-pid_, SIGKILL);
-    reap(0);
+    // A process stuck in the kernel may not even die at once: the program goes on all
+    // the same and does not wait for it.
+    if (waitUntilEnded(StopGrace)) reap(0);
+    ended_ = true;
 }
 
 std::string CommandRun::failure() const {
