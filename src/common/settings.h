@@ -73,7 +73,7 @@ struct Settings {
     // The folder the report import reads the removable medium from, ending in "/".
     std::string removableFolder() const { return removable; }
     // `PrinterCodes` of the block: characters 1-3 before a report, 4-6 after it; a
-    // shorter "before" text is padded with code 0, which printers ignore.
+    // shorter "before" text is padded with code 0, which is not sent (printer_codes.h).
     std::string printerCodes() const;
 };
 
