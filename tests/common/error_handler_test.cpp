@@ -249,13 +249,14 @@ TEST(IllegalFunctionCall, IsIgnoredAndTheProgramGoesOnAfterTheStep) {
 template <typename JobPrinterType>
 struct JobHarness {
     Harness h;
+    CurrentFolderFileSystem files{h.dir.path()};
     JobPrinterType printer;
     Context ctx;
 
     template <typename... Args>
     explicit JobHarness(Args&&... args)
         : printer(std::forward<Args>(args)...),
-          ctx(h.console, printer, h.clock, h.launcher, h.files, testing::menuState(h.dir.path())) {}
+          ctx(h.console, printer, h.clock, h.launcher, files, testing::menuState(h.dir.path())) {}
 
     std::optional<std::string> run(Program& p) {
         try {
@@ -336,6 +337,7 @@ TEST(WholePrintout, APrintoutLeftOpenIsPrintedAtTheEndAndOneCutShortByAFailureIs
     EXPECT_EQ(t.run(fails), "KV0000");
     EXPECT_EQ(t.printer.printouts().size(), 1u);
     EXPECT_EQ(t.printer.tries(), 2);
+    EXPECT_TRUE(t.h.dir.exists(ErrorLogName));
 }
 
 // A real print command that does not end after taking the report: after the printer
