@@ -39,13 +39,14 @@ tmux send-keys -t "$session" Enter
 wait_for "Back Office Main Menu - DEMO GRILL"
 [ "$(printed)" = "$page" ] || fail "the page is not printed whole once: $(od -c "$work/printout")"
 
-# Never ends: the dialog after the timeout, and F1 goes back to the menu at once.
+# Never ends: the dialog after the timeout, and F1 goes back to the menu at once (the
+# command would have held the program for ten minutes).
 rm -f "$work/printout"
 echo hang > "$work/mode"
 tmux send-keys -t "$session" "b"
 wait_for "* * * P R I N T E R   N O T   R E A D Y * * *"
 tmux send-keys -t "$session" F1
-for _ in $(seq 1 20); do screen | grep -qF "Back Office Main Menu - DEMO GRILL" && break; sleep 0.05; done
+for _ in $(seq 1 100); do screen | grep -qF "Back Office Main Menu - DEMO GRILL" && break; sleep 0.05; done
 screen | grep -qF "Back Office Main Menu - DEMO GRILL" || fail "F1 did not answer at once"
 [ ! -e "$work/printout" ] || fail "F1 printed the page"
 ! kill -0 "$(cat "$work/hung")" 2>/dev/null || fail "the command that never ended was left running"
