@@ -352,7 +352,7 @@ TEST(WholePrintout, TheDialogAnswersWhileTheCommandDoesNotEnd) {
                       ": > \"$2\"; cat > /dev/null; sleep 30\n");
         ::chmod(scripts.file("printer.sh").c_str(), 0755);
         JobHarness<CommandPrinter> t(scripts.file("printer.sh") + " " + scripts.file("out") + " " + scripts.file("ran"),
-                                     std::chrono::milliseconds(200));
+                                     std::chrono::milliseconds(1000));
         Probe p("KV0603", [](Context& ctx) {
             reportThenEnd(ctx);
             exitToMenu(ctx);

@@ -24,7 +24,7 @@ exec cat >> "$1/printout"
 SCRIPT
 chmod +x "$work/printer.sh"
 write_settings "command $work/printer.sh $work"
-echo "printer-timeout = 1" >> "$work/kv.conf"
+echo "printer-timeout = 2" >> "$work/kv.conf"
 page="$(printf 'KVTEST PAGE\r\nLINE 1\r\nLINE 2\r\nLINE 3\r\n\f' | od -An -c | tr -s ' ' | tr -d '\n')"
 printed() { od -An -c "$work/printout" 2>/dev/null | tr -s ' ' | tr -d '\n'; }
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "platform/command_printer.h"
 #include "platform/file_printer.h"
@@ -135,14 +134,9 @@ TEST(FilePrinter, ADeviceThatStopsAnsweringGoesOnWithThePieceThatFailed) {
             printed += drain();  // the printer answers again
         }
     }
-    std::thread reading([&] {
-        for (int i = 0; i < 200 && printed.size() < expected.size(); ++i) {
-            printed += drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
+    // The rest goes out at the end; when the device is full there, the operator is asked.
+    printer.setNotReadyAnswer([&](const RunError&) { printed += drain(); });
     printer.endJob();
-    reading.join();
     printed += drain();
     ::close(reader);
     EXPECT_GT(failures, 0);
@@ -196,21 +190,24 @@ std::string bigReport() {
 }
 
 TEST(CommandPrinter, AFailureAnywhereSendsTheWholeJobAgainOnTheAnswer) {
+    // The timeout is short only where it is what fails, so that a slow machine does not
+    // make a failure of its own.
     struct Case {
         const char* mode;
         int code;
         const char* message;
+        int timeoutMs;
     } cases[] = {
-        {"start", failure::DeviceFault, "exit status 4: printer is off line"},
-        {"middle", failure::DeviceFault, "exit status 2: paper jam"},
-        {"end", failure::DeviceFault, "exit status 1: queue refused the job"},
-        {"deaf", failure::DeviceTimeout, "takes no more of the printout"},
-        {"hang", failure::DeviceTimeout, "does not end"},
+        {"start", failure::DeviceFault, "exit status 4: printer is off line", 10'000},
+        {"middle", failure::DeviceFault, "exit status 2: paper jam", 10'000},
+        {"end", failure::DeviceFault, "exit status 1: queue refused the job", 10'000},
+        {"deaf", failure::DeviceTimeout, "takes no more of the printout", 1'000},
+        {"hang", failure::DeviceTimeout, "does not end", 1'000},
     };
     const std::string report = bigReport();
     for (const Case& c : cases) {
         ScriptedCommand cmd;
-        CommandPrinter printer(cmd.line(c.mode), std::chrono::milliseconds(300));
+        CommandPrinter printer(cmd.line(c.mode), std::chrono::milliseconds(c.timeoutMs));
         std::vector<std::string> asked;
         printer.setNotReadyAnswer([&](const RunError& e) {
             EXPECT_EQ(e.code(), c.code) << c.mode;
