@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/command_printer.h"
 #include "platform/file_printer.h"
@@ -231,12 +232,15 @@ TEST(CommandPrinter, ACommandThatDoesNotAnswerIsStoppedWithAllItStarted) {
     EXPECT_EQ(failureOf([&] { printer.endJob(); }), failure::DeviceTimeout);
     EXPECT_FALSE(printer.jobOpen());
     pid_t sleeper = std::stoi(cmd.dir.read("runs.sleeper"));
-    // Gone, or at most a zombie waiting for its new parent to collect it.
-    std::ifstream stat("/proc/" + std::to_string(sleeper) + "/stat");
-    std::string pid, name, state;
-    if (stat >> pid >> name >> state) {
-        EXPECT_EQ(state, "Z");
-    }
+    // Gone, or a zombie waiting for its new parent to collect it: a killed process takes
+    // a moment to end, so it is given up to two seconds.
+    auto stopped = [&] {
+        std::ifstream stat("/proc/" + std::to_string(sleeper) + "/stat");
+        std::string pid, name, state;
+        return !(stat >> pid >> name >> state) || state == "Z";
+    };
+    for (int i = 0; i < 200 && !stopped(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(stopped());
 }
 
 TEST(CommandPrinter, ACommandThatCannotBeStartedIsADeviceFault) {
