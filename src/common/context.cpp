@@ -1,6 +1,15 @@
 #include "common/context.h"
 
+#include "common/error_handler.h"
+
 namespace kv {
+
+Context::Context(Console& c, Printer& p, const Clock& k, Launcher& l, FileSystem& f, SharedState s)
+    : console(c), printer(p), clock(k), launcher(l), files(f), state(std::move(s)) {
+    printer.setNotReadyAnswer([this](const RunError&) { printerNotReadyDialog(*this); });
+}
+
+Context::~Context() { printer.setNotReadyAnswer({}); }
 
 std::string Context::storeFile(const std::string& baseName) const {
     std::string name = baseName;

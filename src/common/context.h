@@ -45,8 +45,12 @@ struct Context {
     WindowStack windows;
     WindowStack windows3;
 
-    Context(Console& c, Printer& p, const Clock& k, Launcher& l, FileSystem& f, SharedState s = {})
-        : console(c), printer(p), clock(k), launcher(l), files(f), state(std::move(s)) {}
+    // The printer is answered through this context while it lives: a whole printout
+    // that cannot be handed over brings up the printer dialog on its console.
+    Context(Console& c, Printer& p, const Clock& k, Launcher& l, FileSystem& f, SharedState s = {});
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
 
     // Ends the running program and starts `name` (found in ProgramPath) with the block.
     [[noreturn]] void startProgram(const std::string& name) { throw ProgramStart{name}; }

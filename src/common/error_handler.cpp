@@ -44,6 +44,7 @@ void printerNotReadyDialog(Context& ctx) {
         std::optional<Key> key = con.waitKeyFor(BeepPause);
         if (key && *key == ctx.state.ExitKey) {
             con.cls();
+            ctx.printer.discardJob();  // the operator gave the printout up
             ctx.startProgram("KV0000");
         }
         if (key && *key == keys::Enter) {
@@ -60,6 +61,8 @@ void printerNotReadyDialog(Context& ctx) {
 }
 
 void runErrorHandler(Context& ctx, const RunError& error) {
+    // A printout that a failure cut short is not handed over as if it were whole.
+    ctx.printer.discardJob();
     if (error.isPrinterNotReady()) {
         printerNotReadyDialog(ctx);
         ctx.startProgram("KV0000");

@@ -21,9 +21,10 @@
 namespace kv {
 
 // Handles a failure that reached the program's entry. Every path ends the program by
-// starting `KV0000`. A printer-not-ready failure here was raised outside any printing
-// step, so there is nothing to run again: the dialog is shown, and Enter as well as F1
-// return to the main menu (without a log line, as for F1 in the dialog).
+// starting `KV0000`. A printout left open is dropped, not printed as if it were whole. A
+// printer-not-ready failure here was raised outside any printing step, so there is
+// nothing to run again: the dialog is shown, and Enter as well as F1 return to the main
+// menu (without a log line, as for F1 in the dialog).
 [[noreturn]] void runErrorHandler(Context& ctx, const RunError& error);
 
 // Runs a whole printing step; when it raises a printer-not-ready failure, shows the
@@ -34,7 +35,10 @@ void printingStep(Context& ctx, const std::function<void()>& step);
 
 // The printer-not-ready dialog: "* * * P R I N T E R   N O T   R E A D Y * * *" and
 // its prompt, a short beep at every round until the operator answers, the help lines
-// for the help key (F2). Returns on Enter with the screen cleared; F1 starts `KV0000`.
+// for the help key (F2). Returns on Enter with the screen cleared; F1 drops what the
+// printout holds and starts `KV0000`. Every context answers its printer with this
+// dialog: a whole printout of a command or spool folder that cannot be handed over is
+// sent again whole on Enter.
 void printerNotReadyDialog(Context& ctx);
 
 // Runs `step`; a failure 5 (illegal function call) raised in it is ignored and the

@@ -5,6 +5,28 @@
 
 namespace kv {
 
+namespace {
+
+// A printout that the program did not end is ended when the program ends, so that
+// nothing it printed is lost; the printer dialog may then send the program elsewhere.
+std::optional<std::string> endPrintoutLeftOpen(Context& ctx, std::optional<std::string> next) {
+    if (!ctx.printer.jobOpen()) return next;
+    try {
+        try {
+            ctx.printer.endJob();
+        } catch (const RunError& error) {
+            runErrorHandler(ctx, error);
+        }
+    } catch (const ProgramStart& start) {
+        return start.name;
+    } catch (const ProgramEnd&) {
+        return std::nullopt;
+    }
+    return next;
+}
+
+}  // namespace
+
 std::optional<std::string> runProgram(Context& ctx, Program& program) {
     ctx.identity = program.identity();
     if (program.runsStartUpSequence()) {
@@ -23,10 +45,10 @@ std::optional<std::string> runProgram(Context& ctx, Program& program) {
             runErrorHandler(ctx, RunError(failure::InternalError, error.what()));
         }
     } catch (const ProgramStart& start) {
-        return start.name;
+        return endPrintoutLeftOpen(ctx, start.name);
     } catch (const ProgramEnd&) {
     }
-    return std::nullopt;
+    return endPrintoutLeftOpen(ctx, std::nullopt);
 }
 
 void exitToMenu(Context& ctx) {

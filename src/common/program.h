@@ -26,6 +26,7 @@ public:
 
 // Runs `program` in `ctx`: start-up sequence (unless the program does without it), its
 // work, the error handler on a run-time failure. Returns the program to start next, or nothing when the program just ends.
+// A printout the program left open (printed, never ended) is ended before it returns.
 std::optional<std::string> runProgram(Context& ctx, Program& program);
 
 // `EXIT`: the blinking "-WAIT-" box on row 25, then start of `KV0000`. Never returns.

@@ -79,7 +79,7 @@ int runInTerminal(Program& program, std::string& trouble) {
     SessionTerminal console(TerminalOptions{settings.sound});
     if (shown) console.adoptScreen(*shown);
     std::unique_ptr<Clock> clock = clockFor(settings);
-    std::unique_ptr<Printer> printer = openPrinter(settings.printer, *clock, name);
+    std::unique_ptr<Printer> printer = openPrinter(settings.printer, *clock, name, settings.printerTimeout);
     bool live = shown.has_value();
     ExecLauncher launcher(
         files, session->blockPath(),

@@ -174,6 +174,7 @@ private:
             {"printer", &Parser::printer},
             {"printer-codes-before", &Parser::codesBefore},
             {"printer-codes-after", &Parser::codesAfter},
+            {"printer-timeout", &Parser::printerTimeout},
             {"sound", &Parser::sound},
             {"today", &Parser::today},
             {"removable-folder", &Parser::removable},
@@ -334,6 +335,16 @@ private:
     void codesBefore(std::string_view v) { codes(v, s_.printerBefore, "printer-codes-before"); }
     void codesAfter(std::string_view v) { codes(v, s_.printerAfter, "printer-codes-after"); }
 
+    void printerTimeout(std::string_view v) {
+        int seconds = 0;
+        if (!parseInt(v, seconds) || seconds < 1 || seconds > MostPrinterTimeoutSeconds) {
+            report("printer-timeout is a number of seconds from 1 to " + std::to_string(MostPrinterTimeoutSeconds) +
+                   " (ignored)");
+            return;
+        }
+        s_.printerTimeout = std::chrono::seconds(seconds);
+    }
+
     void sound(std::string_view v) {
         if (auto b = onOff(v)) s_.sound = *b;
         else report("sound is \"on\" or \"off\" (ignored)");
@@ -461,7 +472,8 @@ std::optional<DateTime> parseMoment(std::string_view text) {
 const std::vector<std::string_view>& settingsKeys() {
     static const std::vector<std::string_view> keys = {
         "data-folder", "program-folder", "store", "colour-normal", "colour-highlight", "colour-window",
-        "colour-frame", "banner", "printer", "printer-codes-before", "printer-codes-after", "sound",
+        "colour-frame", "banner", "printer", "printer-codes-before", "printer-codes-after",
+        "printer-timeout", "sound",
         "today", "removable-folder"};
     return keys;
 }

@@ -13,8 +13,12 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/printer_target.h"
+#include "platform/printer_timeout.h"
 
 namespace kv {
+
+// The longest printer timeout a setting may ask for, in seconds (an hour).
+inline constexpr int MostPrinterTimeoutSeconds = 3600;
 
 struct StoreEntry {
     std::string number;   // the store number as text: the extension of its data files
@@ -57,6 +61,9 @@ struct Settings {
     std::string printerBefore;  // at most 3 characters, sent before a report
     std::string printerAfter;   // at most 3 characters, sent after it
     PrinterTarget printer;
+    // How long a device or print command may take no bytes, or a command not end, before
+    // the printer counts as not ready.
+    std::chrono::milliseconds printerTimeout = DefaultPrinterTimeout;
     bool sound = true;
     std::optional<DateTime> today;  // a pinned date and time; nothing: the system clock
     std::string removable;          // ends in "/"
@@ -66,7 +73,7 @@ struct Settings {
     // The folder the report import reads the removable medium from, ending in "/".
     std::string removableFolder() const { return removable; }
     // `PrinterCodes` of the block: characters 1-3 before a report, 4-6 after it; a
-    // shorter "before" text is padded with code 0, which printers ignore.
+    // shorter "before" text is padded with code 0, which is not sent (printer_codes.h).
     std::string printerCodes() const;
 };
 

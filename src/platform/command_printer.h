@@ -1,41 +1,37 @@
-// A printer that is a command, such as `lp -d office`: each printout is piped into one run
-// of the command. The command line is split into words (quotes group words) and run
-// directly, never through a shell. A command that cannot be started or stops taking the
-// bytes raises 25 (device fault); so does one that ends with a failing exit status, found
-// at the end of the printout. The command's own output does not reach the screen; the
-// first line of what it wrote on its error output becomes the failure's message.
+// A printer that is a command, such as `lp -d office`: each printout is one job, piped
+// whole into one run of the command when the printout ends. The command line is split
+// into words (quotes group words) and run directly, never through a shell, in a process
+// group of its own. A command that cannot be started, stops taking the bytes or ends with
+// a failing exit status raises 25 (device fault); one that takes no bytes, or does not
+// end, for the printer timeout raises 24 (device timeout) and is stopped with everything
+// it started. The command's own output does not reach the screen; the first line of what
+// it wrote on its error output becomes the failure's message.
 #pragma once
 
-#include <sys/types.h>
-
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/printer.h"
+#include "platform/job_printer.h"
+#include "platform/printer_timeout.h"
 
 namespace kv {
 
-class CommandPrinter : public Printer {
+class CommandPrinter : public JobPrinter {
 public:
-    explicit CommandPrinter(std::string commandLine);
-    ~CommandPrinter() override;
-    CommandPrinter(const CommandPrinter&) = delete;
-    CommandPrinter& operator=(const CommandPrinter&) = delete;
+    explicit CommandPrinter(std::string commandLine, std::chrono::milliseconds timeout = DefaultPrinterTimeout);
 
-    void write(std::string_view bytes) override;
-    void endJob() override;
+protected:
+    void deliver(std::string_view job) override;
 
 private:
-    void startJob();
-    // Waits for the command; returns a failure text, empty when it ended well.
-    std::string finish();
+    // The command's name for messages.
+    std::string name() const;
     std::string commandLine_;
     std::vector<std::string> words_;
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int errors_ = -1;
+    std::chrono::milliseconds timeout_;
 };
 
 // Splits a command line into words at blanks; '...' and "..." keep blanks inside a word

@@ -3,6 +3,7 @@
 // interrupted by a signal is tried again.
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 namespace kv {
@@ -11,5 +12,12 @@ namespace kv {
 // the write that failed (EIO for a write that took nothing, so that a device that stops
 // taking bytes is a failure, not an endless loop).
 int writeAll(int fd, std::string_view bytes);
+
+// As writeAll, for a device or pipe that may stop taking bytes: whenever `fd` is full it
+// waits up to `patience` for room, and gives up with ETIMEDOUT when none came. `written`
+// (when given) gets the number of bytes that went out, also on failure. The descriptor
+// is switched to non-blocking writes for the call and back afterwards.
+int writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds patience,
+                   std::size_t* written = nullptr);
 
 }  // namespace kv

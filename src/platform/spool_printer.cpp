@@ -13,6 +13,8 @@
 namespace kv {
 namespace {
 
+constexpr int MostPrintoutsPerSecond = 10000;
+
 // Makes the folder and the folders above it; true when it exists afterwards.
 bool makeFolders(const std::string& folder) {
     struct stat st{};
@@ -23,6 +25,19 @@ bool makeFolders(const std::string& folder) {
         if (slash == std::string::npos) break;
     }
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Writes `bytes` into the new file `path` (which must not exist); the errno of the
+// failure, 0 when the whole file is written and closed. A failed file is removed.
+// `opened` tells whether the failure came after the file was made.
+int writeNewFile(const std::string& path, std::string_view bytes, bool& opened) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    opened = fd >= 0;
+    if (fd < 0) return errno;
+    int err = writeAll(fd, bytes);
+    if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+    if (err != 0) ::unlink(path.c_str());
+    return err;
 }
 
 }  // namespace
@@ -42,51 +57,46 @@ SpoolPrinter::SpoolPrinter(std::string folder, const Clock& clock, std::string p
     if (folder_.back() != '/') folder_ += '/';
 }
 
-SpoolPrinter::~SpoolPrinter() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-void SpoolPrinter::startJob() {
+void SpoolPrinter::deliver(std::string_view job) {
     if (!makeFolders(folder_.substr(0, folder_.size() - 1))) {
         int err = errno;
         raisePrinterFailure(printerOpenFailure(err), "spool folder " + folder_, err);
     }
+    name(writeHidden(job), job);
+}
+
+std::string SpoolPrinter::writeHidden(std::string_view job) {
+    std::string hidden = folder_ + "." + program_ + "-" + std::to_string(::getpid()) + ".printing";
+    ::unlink(hidden.c_str());  // left by a run of this process number that was cut off
+    bool opened = false;
+    if (int err = writeNewFile(hidden, job, opened))
+        raisePrinterFailure(opened ? printerWriteFailure(err) : printerOpenFailure(err), "spool file " + hidden, err);
+    return hidden;
+}
+
+void SpoolPrinter::name(const std::string& hidden, std::string_view job) {
     DateTime t = clock_.now();
-    for (int n = 1; n < 10000; ++n) {
+    for (int n = 1; n < MostPrintoutsPerSecond; ++n) {
         std::string path = folder_ + spoolFileName(program_, t, n);
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd_ >= 0) {
+        if (::link(hidden.c_str(), path.c_str()) == 0) {
+            ::unlink(hidden.c_str());
             file_ = path;
             return;
         }
-        if (errno != EEXIST) {
-            int err = errno;
-            raisePrinterFailure(printerOpenFailure(err), "spool file " + path, err);
-        }
+        if (errno == EEXIST) continue;
+        // A folder that keeps no second names (a memory stick's): written straight under
+        // the printout's own name.
+        bool opened = false;
+        int err = writeNewFile(path, job, opened);
+        if (err == EEXIST && !opened) continue;
+        ::unlink(hidden.c_str());
+        if (err != 0)
+            raisePrinterFailure(opened ? printerWriteFailure(err) : printerOpenFailure(err), "spool file " + path, err);
+        file_ = path;
+        return;
     }
+    ::unlink(hidden.c_str());
     raisePrinterFailure(printerOpenFailure(EEXIST), "spool folder " + folder_, EEXIST);
-}
-
-void SpoolPrinter::write(std::string_view bytes) {
-    if (fd_ < 0) startJob();
-    if (int err = writeAll(fd_, bytes)) {
-        // The printing step is run again after the operator's answer: a partial
-        // printout would stand beside the whole one.
-        ::close(fd_);
-        fd_ = -1;
-        ::unlink(file_.c_str());
-        raisePrinterFailure(printerWriteFailure(err), "spool file " + file_, err);
-    }
-}
-
-void SpoolPrinter::endJob() {
-    if (fd_ < 0) return;
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) {
-        int err = errno;
-        raisePrinterFailure(printerWriteFailure(err), "spool file " + file_, err);
-    }
 }
 
 }  // namespace kv

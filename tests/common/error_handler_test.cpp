@@ -6,7 +6,10 @@
 #include "common/beep.h"
 #include "common/error_log.h"
 #include "support/current_folder_file_system.h"
+#include "platform/command_printer.h"
 #include "support/harness.h"
+#include "support/memory_printer.h"
+#include "support/temp_dir.h"
 
 namespace kv {
 namespace {
@@ -240,6 +243,130 @@ TEST(IllegalFunctionCall, IsIgnoredAndTheProgramGoesOnAfterTheStep) {
     EXPECT_EQ(t.run(p), "KV0000");
     EXPECT_EQ(done, (std::vector<std::string>{"before", "given up", "next step"}));
     EXPECT_NE(t.log().find("ERROR   53"), std::string::npos);
+}
+
+// A context over a printer that prints whole jobs: the memory double, or a real command.
+template <typename JobPrinterType>
+struct JobHarness {
+    Harness h;
+    CurrentFolderFileSystem files{h.dir.path()};
+    JobPrinterType printer;
+    Context ctx;
+
+    template <typename... Args>
+    explicit JobHarness(Args&&... args)
+        : printer(std::forward<Args>(args)...),
+          ctx(h.console, printer, h.clock, h.launcher, files, testing::menuState(h.dir.path())) {}
+
+    std::optional<std::string> run(Program& p) {
+        try {
+            return runProgram(ctx, p);
+        } catch (const ScriptExhausted&) {
+            return "<script exhausted>";
+        }
+    }
+};
+
+const std::string ThreeLines = "LINE 1\r\nLINE 2\r\nLINE 3\r\n\f";
+
+// A report as the programs print it: line by line, each piece its own printing step (as
+// the recipe reports), or all in one step, then the end of the printout.
+void reportThenEnd(Context& ctx) {
+    reportLineByLine(ctx);
+    printingStep(ctx, [&] { ctx.printer.formFeed(); });
+    ctx.printer.endJob();
+}
+void reportAndEndInOneStep(Context& ctx) {
+    printingStep(ctx, [&] {
+        for (const char* line : {"LINE 1", "LINE 2", "LINE 3"}) ctx.printer.line(line);
+        ctx.printer.formFeed();
+        ctx.printer.endJob();
+    });
+}
+
+TEST(WholePrintout, EnterSendsTheWholeJobAgainAndF1GivesItUp) {
+    struct Case {
+        void (*report)(Context&);
+        const char* keys;
+        std::vector<std::string> printouts;
+        bool finished;
+    } cases[] = {
+        {reportThenEnd, "<idle 1><Enter><Enter>", {ThreeLines}, true},
+        {reportAndEndInOneStep, "<Enter><Enter>", {ThreeLines}, true},
+        {reportThenEnd, "<Enter><F1>", {}, false},
+        {reportAndEndInOneStep, "<F1>", {}, false},
+    };
+    for (const Case& c : cases) {
+        JobHarness<testing::MemoryJobPrinter> t;
+        t.printer.failDeliveries(2, failure::DeviceFault);
+        bool finished = false;
+        Probe p("KV0603", [&](Context& ctx) {
+            c.report(ctx);
+            finished = true;
+            exitToMenu(ctx);
+        });
+        t.h.type(c.keys);
+        EXPECT_EQ(t.run(p), "KV0000") << c.keys;
+        EXPECT_EQ(finished, c.finished) << c.keys;
+        EXPECT_EQ(t.printer.printouts(), c.printouts) << c.keys;
+        EXPECT_FALSE(t.printer.jobOpen()) << c.keys;
+        EXPECT_FALSE(t.h.dir.exists(ErrorLogName)) << c.keys;
+    }
+}
+
+TEST(WholePrintout, APrintoutLeftOpenIsPrintedAtTheEndAndOneCutShortByAFailureIsNot) {
+    JobHarness<testing::MemoryJobPrinter> t;
+    Probe forgets("KV0603", [](Context& ctx) {
+        ctx.printer.line("NEVER ENDED");
+        exitToMenu(ctx);
+    });
+    EXPECT_EQ(t.run(forgets), "KV0000");
+    EXPECT_EQ(t.printer.printouts(), std::vector<std::string>{"NEVER ENDED\r\n"});
+
+    // At the end the printer may be not ready too: F1 there gives it up.
+    t.printer.failDeliveries(1);
+    t.h.type("<F1>");
+    EXPECT_EQ(t.run(forgets), "KV0000");
+    EXPECT_EQ(t.printer.printouts().size(), 1u);
+
+    Probe fails("KV0603", [](Context& ctx) {
+        ctx.printer.line("HALF A REPORT");
+        throw RunError(failure::FileNotFound, "gone");
+    });
+    t.h.type("<Enter>");
+    EXPECT_EQ(t.run(fails), "KV0000");
+    EXPECT_EQ(t.printer.printouts().size(), 1u);
+    EXPECT_EQ(t.printer.tries(), 2);
+    EXPECT_TRUE(t.h.dir.exists(ErrorLogName));
+}
+
+// A real print command that does not end after taking the report: after the printer
+// timeout the dialog is up and answers at once; F1 goes back to the menu with nothing
+// printed, Enter sends the whole report to a second run, which prints it.
+TEST(WholePrintout, TheDialogAnswersWhileTheCommandDoesNotEnd) {
+    for (const char* answer : {"<F1>", "<Enter>"}) {
+        testing::TempDir scripts;
+        scripts.write("printer.sh",
+                      "#!/bin/sh\n"
+                      "if [ -e \"$2\" ]; then exec cat >> \"$1\"; fi\n"
+                      ": > \"$2\"; cat > /dev/null; sleep 30\n");
+        ::chmod(scripts.file("printer.sh").c_str(), 0755);
+        JobHarness<CommandPrinter> t(scripts.file("printer.sh") + " " + scripts.file("out") + " " + scripts.file("ran"),
+                                     std::chrono::milliseconds(1000));
+        Probe p("KV0603", [](Context& ctx) {
+            reportThenEnd(ctx);
+            exitToMenu(ctx);
+        });
+        t.h.type(answer);
+        auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(t.run(p), "KV0000") << answer;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << answer;
+        if (std::string(answer) == "<F1>") {
+            EXPECT_FALSE(scripts.exists("out"));
+        } else {
+            EXPECT_EQ(scripts.read("out"), ThreeLines);
+        }
+    }
 }
 
 }  // namespace

@@ -38,3 +38,16 @@ std::vector<std::string> MemoryPrinter::lines() const {
 }
 
 }  // namespace kv::testing
+
+namespace kv::testing {
+
+void MemoryJobPrinter::deliver(std::string_view job) {
+    ++tries_;
+    if (failCount_ > 0) {
+        --failCount_;
+        throw RunError(failCode_, "printer not ready (test)");
+    }
+    printouts_.emplace_back(job);
+}
+
+}  // namespace kv::testing

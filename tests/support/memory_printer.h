@@ -33,3 +33,34 @@ private:
 };
 
 }  // namespace kv::testing
+
+#include "platform/job_printer.h"
+
+namespace kv::testing {
+
+// The memory double of a printer that prints whole jobs (a command, a spool folder):
+// every job handed over is kept as one printout, and the next hand-overs can be told to
+// fail with a printer-not-ready code.
+class MemoryJobPrinter : public JobPrinter {
+public:
+    // The next `count` hand-overs fail with `code`.
+    void failDeliveries(int count, int code = 24) {
+        failCount_ = count;
+        failCode_ = code;
+    }
+    // The jobs that got through, in order.
+    const std::vector<std::string>& printouts() const { return printouts_; }
+    // Every hand-over tried, the failed ones included.
+    int tries() const { return tries_; }
+
+protected:
+    void deliver(std::string_view job) override;
+
+private:
+    std::vector<std::string> printouts_;
+    int failCount_ = 0;
+    int failCode_ = 24;
+    int tries_ = 0;
+};
+
+}  // namespace kv::testing

@@ -35,6 +35,7 @@ constexpr std::string_view ListingLeftPicture =
 constexpr std::string_view ListingRightPicture = "###      \\                \\  ##.### \\\\  ###.###";
 constexpr std::string_view ListingCostPicture = "COST      : ###.##  ";
 constexpr std::string_view SubRecipeListingMark = "*SUB-RECP*";
+constexpr std::size_t SubRecipeShortName = 9;
 const std::string ListingIndent(28, ' ');
 
 // A recipe line as the reports cost it.
@@ -53,7 +54,9 @@ ReportedLine reportLine(int n, const IngredientFiles& ingredients) {
         SubRecipeCost sub = subRecipeCost(-n, ingredients);
         r.bad = sub.badLine;
         r.unitCost = sub.cost;
-        r.description = sub.shortName + std::string(SubRecipeListingMark);
+        // The short name as every name on the reports: cut where the stored name ends.
+        if (!sub.badLine) r.description = nameForReport(ingredients.subRecipe(-n).name()).substr(0, SubRecipeShortName);
+        r.description += SubRecipeListingMark;
         r.unitLabel = "  ";
     } else if (ingredients.isInventoryItem(n)) {
         InventoryItem item = ingredients.inventoryItem(n);

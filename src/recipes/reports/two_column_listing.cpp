@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "common/print_picture.h"
+#include "common/printer_codes.h"
 
 namespace kv {
 
@@ -11,7 +12,7 @@ TwoColumnListing::TwoColumnListing(Printer& out, std::string leftPicture, std::s
       pageHeading_(std::move(pageHeading)) {}
 
 void TwoColumnListing::begin(std::string_view printerCodes) {
-    out_.write(printerCodes.substr(0, 3));
+    out_.write(printerCodesBefore(printerCodes));
     lineCounter_ = 0;
     leftNext_ = true;
     pageHeading_(*this);
@@ -65,7 +66,7 @@ void TwoColumnListing::printClosingLine(std::string_view text) {
 
 void TwoColumnListing::end(std::string_view printerCodes) {
     out_.line("\f");
-    out_.write(printerCodes.substr(printerCodes.size() < 3 ? printerCodes.size() : 3, 3));
+    out_.write(printerCodesAfter(printerCodes));
 }
 
 }  // namespace kv

@@ -37,7 +37,7 @@ public:
     void setLineCounter(int n) { lineCounter_ = n; }
     void addLines(int n) { lineCounter_ += n; }
 
-    // Sends the first three characters of the printer codes (no line end), then the
+    // Sends the printer codes' "before" code (characters 1 to 3, no line end), then the
     // first page heading.
     void begin(std::string_view printerCodes);
     // A record of `usedLines` lines needing `extraLines` more: when the line counter plus
@@ -55,7 +55,7 @@ public:
     // A whole line of its own (the record's closing lines); the next ingredient line goes
     // into the left column.
     void printClosingLine(std::string_view text);
-    // A form feed, then characters 4 to 6 of the printer codes (no line end).
+    // A form feed, then the printer codes' "after" code (characters 4 to 6, no line end).
     void end(std::string_view printerCodes);
 
     static constexpr int PageLength = 62;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/number_style.h"
+#include "common/printer_codes.h"
 #include "reports/compiler/formula_number.h"
 #include "reports/compiler/formula_sources.h"
 #include "reports/compiler/formula_translation.h"
@@ -167,8 +168,8 @@ private:
     void addPrinterLines() {
         width_ = reportWidth(tpl_);
         bool wide = width_ >= 80;
-        add(wide ? std::string(printerCodes_.substr(0, 3)) : "S" + numberText(width_));
-        add(wide ? std::string(printerCodes_.substr(std::min<size_t>(3, printerCodes_.size()), 3)) : "");
+        add(wide ? printerCodesBefore(printerCodes_) : "S" + numberText(width_));
+        add(wide ? printerCodesAfter(printerCodes_) : "");
     }
 
     void addCellLines() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recipes/recipe_store_fixture.h"
+#include "platform/run_error.h"
 #include "support/faulty_file_system.h"
 #include "support/harness.h"
 
@@ -102,6 +103,38 @@ TEST(RecipeProgram, APrinterNotReadySendsThePieceThatFailedAgain) {
     again.h.printer.failWrites(2, 27, 3);
     EXPECT_EQ(again.run(3, "<Enter><Enter>"), "KV0000");
     EXPECT_EQ(again.h.printer.output(), expected);
+}
+
+// On a printer that prints whole jobs (a command, a spool folder) both reports are one
+// printout each: a hand-over that fails brings up the dialog, Enter sends the whole
+// report again and it comes out once, byte for byte; F1 gives it up.
+TEST(RecipeProgram, OnAJobPrinterEachReportIsSentAgainWhole) {
+    struct Case {
+        int function;
+        const char* keys;
+        const char* answers;
+    } cases[] = {
+        {3, "", "<Enter><idle 2><Enter>"},
+        {2, "<Down><Enter>", "<Enter><Enter>"},
+        {3, "", "<Enter><F1>"},
+    };
+    for (const Case& c : cases) {
+        RecipeRun plain;
+        plain.run(c.function, c.keys);
+        RecipeRun r;
+        testing::MemoryJobPrinter printer;
+        printer.failDeliveries(2, failure::DeviceFault);
+        Context ctx(r.h.console, printer, r.h.clock, r.h.launcher, r.h.files, testing::menuState(r.h.dir.path()));
+        ctx.state.RequestCode = static_cast<float>(c.function);
+        r.h.type(std::string(c.keys) + c.answers);
+        RecipeProgram program;
+        EXPECT_EQ(runProgram(ctx, program), "KV0000") << c.answers;
+        bool given = std::string_view(c.answers).ends_with("<F1>");
+        EXPECT_EQ(printer.printouts(), given ? std::vector<std::string>{}
+                                             : std::vector<std::string>{plain.h.printer.output()})
+            << c.answers;
+        EXPECT_EQ(printer.tries(), given ? 2 : 3) << c.answers;
+    }
 }
 
 TEST(RecipeProgram, FOneInThePrinterDialogReturnsToTheMainMenu) {

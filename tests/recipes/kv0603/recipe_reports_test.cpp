@@ -191,5 +191,31 @@ TEST(CompleteListing, ARecipeThatWouldNotFitStartsANewPage) {
     EXPECT_EQ(s.listing(), expected);
 }
 
+// Only the characters set are sent as printer codes (the block fills a shorter "before"
+// code with character 0), and a sub-recipe's short name ends where its stored name ends.
+TEST(CompleteListing, PrinterCodesAsSetAndShortNamesCutWhereTheNameEnds) {
+    ReportStore s;
+    s.store.addSubRecipe("HOT" + std::string(15, '\0'), {{1, 1}});  // sub-recipe 3
+    s.store.addRecipe("CHILI", {{-3, 1}});
+    struct Case {
+        std::string codes, before, after;
+    } cases[] = {
+        {"\x0F", "\x0F", ""},
+        {std::string("\x0F\0\0\x12", 4), "\x0F", "\x12"},
+        {std::string("\0\0\0\x12", 4), "", "\x12"},
+        {std::string("\x1BW\0\x1BW\0", 6), "\x1BW", "\x1BW"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        MemoryPrinter out;
+        printCompleteRecipeListing(out, s.store.recipes, s.ingredients(), s.heading, c.codes);
+        EXPECT_EQ(out.output().substr(0, c.before.size() + 10), c.before + "12-22-2026") << c.codes.size();
+        EXPECT_EQ(out.output().substr(out.output().size() - c.after.size() - 3), "\f\r\n" + c.after) << c.codes.size();
+        EXPECT_EQ(out.output().find('\0'), std::string::npos) << c.codes.size();
+        EXPECT_EQ(out.lines().at(6),
+                  "  001    CHILI                  -3      HOT      *SUB-RECP   1.000       0.100 |    ");
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -122,6 +122,10 @@ TEST(CompiledReport, PrinterCodesForWideReports) {
     EXPECT_EQ(lines[9], "\x1b\x12?");
     EXPECT_EQ(lines[16], " 80");
     EXPECT_EQ(compiledReportLines(t, storeDictionary(), "AB")[9], "");
+    // A shorter code is written as set, without the filling of its places.
+    lines = compiledReportLines(t, storeDictionary(), std::string("\x0f\0\0\x12", 4));
+    EXPECT_EQ(lines[8], "\x0f");
+    EXPECT_EQ(lines[9], "\x12");
 }
 
 TEST(CompiledReport, GroupSortKeysAndKeywords) {
