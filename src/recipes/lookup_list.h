@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/context.h"
+#include "store/inventory_item.h"
+#include "store/view_file.h"
 
 namespace kv {
 
@@ -26,6 +28,12 @@ public:
     bool needsBuilding() const { return !built_; }
     // The list is built again the next time it is asked for; it reopens at the same line.
     void markForRebuilding() { built_ = false; }
+    // The list is built again the next time it is asked for, and opens at its top: for
+    // a list that another list's lines replace.
+    void discard() {
+        built_ = false;
+        top_ = 0;
+    }
 
     // Builds the list from records 1..count while `message` blinks on row 24 (then
     // erased with 49 spaces).
@@ -43,6 +51,14 @@ private:
     int top_ = 0;
     bool built_ = false;
 };
+
+// The inventory items' look-up list: built when needed (while `message` blinks) from
+// every record of `inventory` that `include` accepts (every record when it is empty),
+// then shown. Returns the first `width` characters of the chosen line: blank when none
+// was chosen.
+std::string chooseInventoryItem(Context& ctx, LookupList& list, const ViewFile<InventoryItem>& inventory,
+                                std::string_view message, size_t width,
+                                const std::function<bool(const InventoryItem&)>& include = {});
 
 // The number in the first `width` characters of a chosen line; nothing for a blank (or
 // empty) choice.

@@ -15,6 +15,7 @@
 #include "recipes/costing/recipe_cost.h"
 #include "recipes/kv0603/recipe_index_table.h"
 #include "recipes/kv0603/recipe_program_files.h"
+#include "recipes/line_entry.h"
 #include "recipes/lookup_list.h"
 #include "store/recipe_records.h"
 
@@ -36,13 +37,6 @@ private:
         float price = 0;
     };
 
-    // A field of the update: the recipe name, or line i's number or portion.
-    enum class FieldKind { Name, Number, Portion };
-    struct Field {
-        FieldKind kind = FieldKind::Name;
-        int line = 0;  // 1..20 for Number and Portion
-    };
-
     enum class BarResult { ShowAgain, Leave };
     enum class Command { Leave, Add, Update, Next, Previous, Inquiry, Search };
 
@@ -62,9 +56,9 @@ private:
     Command waitForCommand();
     void addRecipe();
     void updateRecipe();
-    std::optional<Field> enterName();
-    std::optional<Field> enterNumber(int i);
-    std::optional<Field> enterPortion(int i);
+    FieldMove enterName();
+    FieldMove enterNumber(int i);
+    FieldMove enterPortion(int i);
     std::string lookUpIngredient();
     void searchRecipes();
     void inquiry();

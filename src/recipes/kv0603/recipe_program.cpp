@@ -8,6 +8,7 @@
 #include "recipes/kv0603/recipe_maintenance.h"
 #include "recipes/kv0603/recipe_reports.h"
 #include "recipes/reports/retrying_printer.h"
+#include "store/store_access.h"
 
 namespace kv {
 namespace {
@@ -57,7 +58,10 @@ void RecipeProgram::runFunction(int function) {
     }
 }
 
-void RecipeProgram::maintainRecipes() { RecipeMaintenance(*ctx_, *files_, index_, itemCount_).run(); }
+void RecipeProgram::maintainRecipes() {
+    holdStoreForChanges(*ctx_);
+    RecipeMaintenance(*ctx_, *files_, index_, itemCount_).run();
+}
 
 void RecipeProgram::recipeListingMenu() {
     for (;;) {
@@ -78,6 +82,7 @@ void RecipeProgram::recipeListingMenu() {
 }
 
 void RecipeProgram::printCompleteListing() {
+    holdStoreForReading(*ctx_);
     RetryingPrinter printer(*ctx_, RetryingPrinter::IllegalFunctionCall::Ignored);
     printCompleteRecipeListing(printer, files_->recipes, files_->ingredients(),
                                reportHeading(ctx_->state, ctx_->clock.now()), ctx_->state.PrinterCodes);
@@ -85,6 +90,7 @@ void RecipeProgram::printCompleteListing() {
 }
 
 void RecipeProgram::printQuickReference() {
+    holdStoreForReading(*ctx_);
     RetryingPrinter printer(*ctx_, RetryingPrinter::IllegalFunctionCall::Ignored);
     printRecipeQuickReference(printer, files_->recipes, files_->ingredients(),
                               reportHeading(ctx_->state, ctx_->clock.now()));
