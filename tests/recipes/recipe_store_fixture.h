@@ -37,6 +37,13 @@ inline BatchRecipe batchOf(const Lines& lines, int batchItem = 0, float yield = 
     return makeBatchRecipe(batchItem, yield, linePlans(lines));
 }
 
+// The printed lines of several parts, one after the other.
+inline std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
 class RecipeStore {
 public:
     explicit RecipeStore(const std::string& folder, const std::string& suffix = "1")
@@ -47,6 +54,13 @@ public:
           batches(files_, folder + "KVDBRECP." + suffix) {}
 
     int add(const InventoryItem& item) { return inventory.append(item); }
+    // Items 1 to 3 of most recipe tests: ONION at 0.10 an ounce, BUTTER at 1.20 a spoon
+    // (inventory unit LB) and CREAM, whose conversion factor of 0 makes it cost 0.
+    void addOnionButterCream() {
+        add(ingredient("ONION", 1.60f, 16));
+        add(ingredient("BUTTER", 2.40f, 2, "TB"));
+        add(ingredient("CREAM", 3.00f, 0, "CP"));
+    }
     int addSubRecipe(const std::string& name, const Lines& lines) {
         return subRecipes.append(makeSubRecipe(name, linePlans(lines)));
     }
