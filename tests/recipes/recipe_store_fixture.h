@@ -61,6 +61,19 @@ public:
         add(ingredient("BUTTER", 2.40f, 2, "TB"));
         add(ingredient("CREAM", 3.00f, 0, "CP"));
     }
+    // Items 1 to 8 of the batch tests: ONION (1.60 a pound), BUTTER, STOCK BASE (1.50 a
+    // quart, 4 ounces in one), the batch items SOUP (BAT) (no conversion factor yet),
+    // CHILI (BAT) and CHICKEN (BAT), CHICKEN BROTH, and HERBS (6.00, no factor: 0).
+    void addBatchKitchen() {
+        add(ingredient("ONION", 1.60f, 16));                  // 1
+        add(ingredient("BUTTER", 2.40f, 2, "TB"));            // 2
+        add(ingredient("STOCK BASE", 1.50f, 4, "OZ", "QT"));  // 3
+        add(ingredient("SOUP (BAT)", 0, 0, "OZ", "GL"));      // 4
+        add(ingredient("CHILI (BAT)", 0, 128, "OZ", "GL"));   // 5
+        add(ingredient("CHICKEN BROTH", 2.00f, 32));          // 6
+        add(ingredient("CHICKEN (BAT)", 0, 16, "OZ", "LB"));  // 7
+        add(ingredient("HERBS", 6.00f, 0, "OZ", "BU"));       // 8
+    }
     int addSubRecipe(const std::string& name, const Lines& lines) {
         return subRecipes.append(makeSubRecipe(name, linePlans(lines)));
     }

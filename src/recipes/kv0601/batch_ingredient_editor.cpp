@@ -10,6 +10,7 @@
 #include "common/rounding.h"
 #include "recipes/costing/batch_cost.h"
 #include "recipes/costing/ingredient_lines.h"
+#include "recipes/screen_lines.h"
 #include "recipes/screen_text.h"
 #include "store/store_transaction.h"
 
@@ -29,12 +30,11 @@ constexpr std::string_view UpdateBar = "<<< Press [F1] to exit when update is co
 constexpr LineEntryColumns EntryColumns{7, 15, 20, 42};
 constexpr int LineCostColumn = 48;
 
-int lineRow(int i) { return i + 2; }
-
 }  // namespace
 
 void BatchIngredientEditor::run() {
-    loadLines();
+    IngredientFiles ingredients = files_.ingredients();
+    lines_.load(batch_, [&](double n) { return costBatchIngredient(n, ingredients); });
     paint();
     computeCosts();
     int first = chooseLine();
@@ -43,17 +43,8 @@ void BatchIngredientEditor::run() {
         moveThroughLineFields({{}, [&](int i) { return enterNumber(i); }, [&](int i) { return enterPortion(i); }},
                               first);
     }
-    putLinesIntoRecord();
+    lines_.storeInto(batch_);
     save(false, 0);
-}
-
-void BatchIngredientEditor::loadLines() {
-    IngredientFiles ingredients = files_.ingredients();
-    for (int i = 1; i <= RecipeLines; ++i) {
-        IngredientLine stored = batch_.line(i);
-        RecipeLineCost costed = costBatchIngredient(stored.ingredient, ingredients);
-        line(i) = CostedLine{static_cast<float>(stored.ingredient), stored.portion(), costed.text, costed.unitCost};
-    }
 }
 
 void BatchIngredientEditor::paint() {
@@ -65,24 +56,16 @@ void BatchIngredientEditor::paint() {
     std::string heading(ColumnHeading);
     heading.resize(80, ' ');
     writeHighlighted(ctx_, 2, 1, heading);
-    for (int i = 1; i <= RecipeLines; ++i) paintLine(i);
+    lines_.paint(ctx_, LinePicture);
     writeHighlighted(ctx_, 23, 1, std::string(80, ' '));
-}
-
-void BatchIngredientEditor::paintLine(int i) {
-    const CostedLine& l = line(i);
-    writeAt(ctx_, lineRow(i), 1, formatPicture(LinePicture, {i, l.ingredient, l.text, l.portion}));
 }
 
 // The line costs and the batch cost on the screen, and the batch item's new cost saved
 // with the batch as it now stands.
 void BatchIngredientEditor::computeCosts() {
-    RecipeCost cost = recipeCost(lines_);
-    for (int i = 1; i <= RecipeLines; ++i)
-        writeAt(ctx_, lineRow(i), LineCostColumn,
-                formatPicture(LineCostPicture, {cost.lineCosts[static_cast<size_t>(i - 1)]}));
+    RecipeCost cost = lines_.paintCosts(ctx_, LineCostColumn, LineCostPicture);
     writeAt(ctx_, 6, 60, formatPicture(BatchCostPicture, {cost.total}));
-    putLinesIntoRecord();
+    lines_.storeInto(batch_);
     save(true, cost.total);
 }
 
@@ -102,30 +85,23 @@ int BatchIngredientEditor::chooseLine() {
 }
 
 FieldMove BatchIngredientEditor::enterNumber(int i) {
-    return enterLineNumber(ctx_, line(i), lineRow(i), EntryColumns, lookUpIngredient_, [&](float n) {
+    return enterLineNumber(ctx_, lines_[i], lineRow(i), EntryColumns, lookUpIngredient_, [&](float n) {
         RecipeLineCost costed = costBatchIngredient(n, files_.ingredients());
         return EnteredNumber{costed.text, costed.unitCost, costed.status == LineStatus::Invalid};
     });
 }
 
 FieldMove BatchIngredientEditor::enterPortion(int i) {
-    FieldMove move = enterLinePortion(ctx_, line(i), lineRow(i), EntryColumns);
+    FieldMove move = enterLinePortion(ctx_, lines_[i], lineRow(i), EntryColumns);
     if (move == FieldMove::Forward) computeCosts();
     return move;
-}
-
-void BatchIngredientEditor::putLinesIntoRecord() {
-    for (int i = 1; i <= RecipeLines; ++i) {
-        batch_.setIngredient(i, storedIngredient(line(i).ingredient));
-        batch_.setPortion(i, line(i).portion);
-    }
 }
 
 // One transaction: the batch record and, with `withBatchItem`, its batch item's new cost,
 // so that a failure leaves neither changed.
 void BatchIngredientEditor::save(bool withBatchItem, float batchCost) {
     StoreTransaction tx(ctx_.files, ctx_.state.DataPath);
-    tx.write(files_.batches.file(), batchNumber_, batch_.bytes());
+    tx.write(files_.records.file(), batchNumber_, batch_.bytes());
     if (withBatchItem) {
         int item = batch_.batchItem();
         if (auto costed = withBatchItemCost(files_.inventory, item, batchCost, batch_.yield()))

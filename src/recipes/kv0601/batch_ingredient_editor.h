@@ -4,14 +4,14 @@
 // recipes using the batch item cost it at once; leaving saves the batch record.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 
 #include "common/context.h"
 #include "recipes/costing/recipe_cost.h"
-#include "recipes/kv0601/batch_files.h"
+#include "recipes/maintained_files.h"
 #include "recipes/line_entry.h"
+#include "recipes/screen_lines.h"
 #include "store/recipe_records.h"
 
 namespace kv {
@@ -29,24 +29,19 @@ public:
     void run();
 
 private:
-    void loadLines();
     void paint();
-    void paintLine(int i);
     void computeCosts();
     int chooseLine();
     FieldMove enterNumber(int i);
     FieldMove enterPortion(int i);
-    void putLinesIntoRecord();
     void save(bool withBatchItem, float batchCost);
-
-    CostedLine& line(int i) { return lines_[static_cast<size_t>(i - 1)]; }
 
     Context& ctx_;
     BatchFiles& files_;
     const int batchNumber_;
     BatchRecipe& batch_;
     std::function<std::string()> lookUpIngredient_;
-    std::array<CostedLine, RecipeLines> lines_{};
+    ScreenLines lines_;
 };
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "recipes/kv0601/batch_ingredient_editor.h"
 #include "recipes/record_saves.h"
 #include "recipes/screen_text.h"
+#include "recipes/typed_search.h"
 
 namespace kv {
 namespace {
@@ -22,11 +23,10 @@ constexpr std::string_view MaintenanceBar =
 constexpr std::string_view ReviewBar =
     "        [S]earch      [N]ext     [P]revious     [U]pdate      [F1] Exit        ";
 constexpr std::string_view InvalidNumber = "*Invalid number*";
-constexpr std::string_view SearchPrompt = "Enter Batch item name or number...... ";
-constexpr std::string_view SearchingText = "Searching... Press F1 to end Search";
+constexpr TypedSearchPlaces SearchPlaces{12, 13, 13, "Enter Batch item name or number...... ",
+                                         "Searching... Press F1 to end Search"};
 constexpr std::string_view LoadingBatchItems = "Loading batch descriptors. Please Stand by...";
 constexpr std::string_view LoadingIngredients = "Loading Ingredient table. Please Stand by...";
-constexpr int SearchingColour = 31;  // bright white, blinking
 constexpr int MaxBatches = 999;
 constexpr int ItemNameColumn = 45;
 constexpr int UnitLabelColumn = 38;
@@ -118,7 +118,7 @@ void BatchMaintenance::writeField(const FormField& field) {
 // --- the commands ---
 
 void BatchMaintenance::next() {
-    if (position_ >= files_.batches.count()) {
+    if (position_ >= files_.records.count()) {
         ctx_.console.tone(100, 1);
         return;
     }
@@ -136,10 +136,10 @@ void BatchMaintenance::previous() {
 }
 
 void BatchMaintenance::addBatch() {
-    if (files_.batches.count() >= MaxBatches) {
+    if (files_.records.count() >= MaxBatches) {
         shortBeep(ctx_.console);
     } else {
-        position_ = appendRecordOf(ctx_, files_.batches, BatchRecipe());
+        position_ = appendRecordOf(ctx_, files_.records, BatchRecipe());
         readCurrent();
     }
     showHeader();
@@ -178,67 +178,42 @@ void BatchMaintenance::update() {
     save();
 }
 
-void BatchMaintenance::save() { saveRecordOf(ctx_, files_.batches, position_, record_); }
+void BatchMaintenance::save() { saveRecordOf(ctx_, files_.records, position_, record_); }
 
 void BatchMaintenance::search() {
-    for (;;) {
-        writeAt(ctx_, 12, 1, BlankRow);
-        writeAt(ctx_, 13, 1, BlankRow);
-        FieldEntry entry = fieldAt(12, 1, 26);
-        entry.prompt = SearchPrompt;
-        INKEY(ctx_, entry);
-        ctx_.console.setColour(SearchingColour, int(ctx_.state.NormalBg));
-        writeAt(ctx_, 13, 1, SearchingText);
-        ctx_.normalColours();
-        SearchResult result = SearchResult::NotFound;
-        if (entry.value == ctx_.state.ExitKey || entry.value.empty() || entry.backFlag) {
-            result = SearchResult::Leave;
-        } else if (entry.value != "0") {
-            int n = roundToInt(basicVal(entry.value));
-            if (n > 0) {
-                if (n <= files_.batches.count()) {
-                    position_ = n;
-                    readCurrent();
-                    result = SearchResult::Found;
-                }
-            } else {
-                result = searchByItemName(entry.value);
-            }
-        }
-        if (result != SearchResult::NotFound) {
-            writeAt(ctx_, 12, 1, BlankRow);
-            writeAt(ctx_, 13, 1, BlankRow);
-            return;
-        }
-        writeAt(ctx_, 13, 1, BlankRow);
-        std::string message;
-        ERRBEEP(ctx_, message, entry.value);
-        readCurrent();
-    }
+    typedSearch(
+        ctx_, SearchPlaces,
+        [&](int n) {
+            if (n > files_.records.count()) return false;
+            position_ = n;
+            readCurrent();
+            return true;
+        },
+        [&](const std::string& text) { return searchByItemName(text); }, [&] { readCurrent(); });
 }
 
 // The first inventory item whose name holds the text, then the first batch that
 // produces it: an item that matches first but has no batch ends the search, even when a
 // later item would match a batch. The keyboard is polled before each inventory record.
-BatchMaintenance::SearchResult BatchMaintenance::searchByItemName(const std::string& text) {
+SearchOutcome BatchMaintenance::searchByItemName(const std::string& text) {
     int count = files_.inventory.count();
     int found = 0;
     for (int m = 1; m <= count && found == 0; ++m) {
-        if (std::optional<Key> key = ctx_.console.pollKey(); key && *key == ctx_.state.ExitKey) {
+        if (exitKeyPressed(ctx_)) {
             readCurrent();
-            return SearchResult::Leave;
+            return SearchOutcome::Stopped;
         }
         if (files_.inventory.read(m).name().find(text) != std::string::npos) found = m;
     }
-    if (found == 0) return SearchResult::NotFound;
-    int batches = files_.batches.count();
+    if (found == 0) return SearchOutcome::NotFound;
+    int batches = files_.records.count();
     for (int b = 1; b <= batches; ++b) {
-        if (files_.batches.read(b).batchItem() != found) continue;
+        if (files_.records.read(b).batchItem() != found) continue;
         position_ = b;
         readCurrent();
-        return SearchResult::Found;
+        return SearchOutcome::Found;
     }
-    return SearchResult::NotFound;
+    return SearchOutcome::NotFound;
 }
 
 void BatchMaintenance::editIngredients() {

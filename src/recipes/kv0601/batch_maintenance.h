@@ -9,9 +9,10 @@
 #include <string>
 
 #include "common/context.h"
-#include "recipes/kv0601/batch_files.h"
+#include "recipes/maintained_files.h"
 #include "recipes/kv0601/batch_form.h"
 #include "recipes/lookup_list.h"
+#include "recipes/typed_search.h"
 #include "store/recipe_records.h"
 
 namespace kv {
@@ -33,14 +34,13 @@ private:
     bool showsBatchItem() const;
 
     // --- the commands ---
-    void readCurrent() { record_ = files_.batches.read(position_); }
+    void readCurrent() { record_ = files_.records.read(position_); }
     void next();
     void previous();
     void addBatch();
     void update();
     void search();
-    enum class SearchResult { Found, Leave, NotFound };
-    SearchResult searchByItemName(const std::string& text);
+    SearchOutcome searchByItemName(const std::string& text);
     void editIngredients();
     void save();
 

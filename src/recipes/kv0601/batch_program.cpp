@@ -10,7 +10,7 @@ namespace kv {
 
 void BatchProgram::run(Context& ctx) {
     ctx.console.cls();
-    BatchFiles files = openBatchFiles(ctx);
+    BatchFiles files = openMaintainedFiles<BatchRecipe>(ctx);
     auto maintain = [&](BatchMaintenance::Mode mode) {
         holdStoreForChanges(ctx);
         BatchMaintenance(ctx, files, mode).run();
@@ -19,7 +19,7 @@ void BatchProgram::run(Context& ctx) {
                                    [&] {
                                        printReportJob(ctx, RetryingPrinter::IllegalFunctionCall::Fails,
                                                       [&](Printer& out, const ReportHeading& heading) {
-                                                          printBatchReport(out, files.batches, files.ingredients(),
+                                                          printBatchReport(out, files.records, files.ingredients(),
                                                                            heading, ctx.state.PrinterCodes);
                                                       });
                                    },

@@ -9,7 +9,9 @@
 #include "recipes/costing/ingredient_lines.h"
 #include "recipes/recipe_box.h"
 #include "recipes/record_saves.h"
+#include "recipes/screen_lines.h"
 #include "recipes/screen_text.h"
+#include "recipes/typed_search.h"
 
 namespace kv {
 namespace {
@@ -18,8 +20,9 @@ constexpr std::string_view TitleText = " Sub-Recipe Maintenance    Store - ";
 constexpr std::string_view ColumnHeading = "Line Number  Ingredient               Portion      Cost";
 constexpr std::string_view CommandBarText =
     "      [A]dd   [S]earch  [N]ext  [P]revious  [U]pdate    [F1] Exit              ";
-constexpr std::string_view SearchPrompt = "Enter item name or number....... ";
-constexpr std::string_view SearchingText = "Searching... Press F1 to end search";
+// The search's entry and message share row 24.
+constexpr TypedSearchPlaces SearchPlaces{24, 24, 25, "Enter item name or number....... ",
+                                         "Searching... Press F1 to end search"};
 constexpr std::string_view LoadingIngredients = "Loading Ingredient table. Please Stand by...";
 
 constexpr std::string_view LinePicture = " ##\xB3 #####   \\                    \\   ##.###";
@@ -28,11 +31,8 @@ constexpr std::string_view NamePicture19 = "\\                 \\";
 constexpr std::string_view NamePicture18 = "\\                \\";
 constexpr LineEntryColumns EntryColumns{6, 14, 21, 39};
 constexpr int LineCostColumn = 46;
-constexpr int SearchingColour = 31;  // bright white, blinking
 
 constexpr int MaxSubRecipes = 999;
-
-int lineRow(int i) { return i + 2; }
 
 const std::string BlankRow(79, ' ');
 
@@ -91,38 +91,22 @@ void SubRecipeMaintenance::paintFrame() {
 }
 
 void SubRecipeMaintenance::showAtPosition() {
-    int count = files_.subRecipes.count();
+    int count = files_.records.count();
     if (position_ > count) position_ = count;
     if (position_ < 1) position_ = 1;
-    record_ = files_.subRecipes.read(position_);
-    loadLines();
+    record_ = files_.records.read(position_);
+    IngredientFiles ingredients = files_.ingredients();
+    lines_.load(record_, [&](double n) { return costSubRecipeIngredient(n, position_, ingredients); });
     int row = RecordBoxTopRow;
     for (const std::string& text : recordBoxRows()) writeAt(ctx_, row++, BoxColumn, text);
     writeAt(ctx_, 8, 60, formatPicture(NamePicture19, {record_.name()}));
     writeAt(ctx_, 6, 74, formatPicture("###", {position_}));
-    for (int i = 1; i <= RecipeLines; ++i) paintLine(i);
+    lines_.paint(ctx_, LinePicture);
     paintCosts();
 }
 
-void SubRecipeMaintenance::loadLines() {
-    IngredientFiles ingredients = files_.ingredients();
-    for (int i = 1; i <= RecipeLines; ++i) {
-        IngredientLine stored = record_.line(i);
-        RecipeLineCost costed = costSubRecipeIngredient(stored.ingredient, position_, ingredients);
-        line(i) = CostedLine{static_cast<float>(stored.ingredient), stored.portion(), costed.text, costed.unitCost};
-    }
-}
-
-void SubRecipeMaintenance::paintLine(int i) {
-    const CostedLine& l = line(i);
-    writeAt(ctx_, lineRow(i), 1, formatPicture(LinePicture, {i, l.ingredient, l.text, l.portion}));
-}
-
 void SubRecipeMaintenance::paintCosts() {
-    RecipeCost cost = recipeCost(lines_);
-    for (int i = 1; i <= RecipeLines; ++i)
-        writeAt(ctx_, lineRow(i), LineCostColumn,
-                formatPicture(LineCostPicture, {cost.lineCosts[static_cast<size_t>(i - 1)]}));
+    RecipeCost cost = lines_.paintCosts(ctx_, LineCostColumn, LineCostPicture);
     writeAt(ctx_, 10, 72, formatPicture("###.##", {cost.total}));
 }
 
@@ -143,19 +127,16 @@ SubRecipeMaintenance::Command SubRecipeMaintenance::waitForCommand() {
 }
 
 void SubRecipeMaintenance::saveSubRecipe() {
-    for (int i = 1; i <= RecipeLines; ++i) {
-        record_.setIngredient(i, storedIngredient(line(i).ingredient));
-        record_.setPortion(i, line(i).portion);
-    }
-    saveRecordOf(ctx_, files_.subRecipes, position_, record_);
+    lines_.storeInto(record_);
+    saveRecordOf(ctx_, files_.records, position_, record_);
 }
 
 void SubRecipeMaintenance::addSubRecipe() {
-    if (files_.subRecipes.count() >= MaxSubRecipes) {
+    if (files_.records.count() >= MaxSubRecipes) {
         ctx_.console.tone(300, 1);
         return;
     }
-    position_ = appendRecordOf(ctx_, files_.subRecipes, SubRecipe());
+    position_ = appendRecordOf(ctx_, files_.records, SubRecipe());
 }
 
 // --- update ---
@@ -176,7 +157,7 @@ FieldMove SubRecipeMaintenance::enterName() {
 
 FieldMove SubRecipeMaintenance::enterNumber(int i) {
     return enterLineNumber(
-        ctx_, line(i), lineRow(i), EntryColumns,
+        ctx_, lines_[i], lineRow(i), EntryColumns,
         [&] { return chooseInventoryItem(ctx_, ingredientList_, files_.inventory, LoadingIngredients, 3); },
         [&](float n) {
             RecipeLineCost costed = costSubRecipeIngredient(n, position_, files_.ingredients());
@@ -186,7 +167,7 @@ FieldMove SubRecipeMaintenance::enterNumber(int i) {
 }
 
 FieldMove SubRecipeMaintenance::enterPortion(int i) {
-    FieldMove move = enterLinePortion(ctx_, line(i), lineRow(i), EntryColumns);
+    FieldMove move = enterLinePortion(ctx_, lines_[i], lineRow(i), EntryColumns);
     if (move == FieldMove::Forward) paintCosts();
     return move;
 }
@@ -194,51 +175,28 @@ FieldMove SubRecipeMaintenance::enterPortion(int i) {
 // --- search ---
 
 void SubRecipeMaintenance::search() {
-    for (;;) {
-        FieldEntry entry = fieldAt(24, 1, 26);
-        entry.prompt = SearchPrompt;
-        INKEY(ctx_, entry);
-        ctx_.console.setColour(SearchingColour, int(ctx_.state.NormalBg));
-        writeAt(ctx_, 24, 1, SearchingText);
-        ctx_.normalColours();
-        SearchResult result = SearchResult::NotFound;
-        if (entry.value == ctx_.state.ExitKey || entry.value.empty() || entry.backFlag) {
-            result = SearchResult::Leave;
-        } else if (entry.value != "0") {
-            int n = roundToInt(basicVal(entry.value));
-            if (n > 0) {
-                if (n <= files_.subRecipes.count()) {
-                    position_ = n;
-                    result = SearchResult::Found;
-                }
-            } else {
-                result = searchByName(entry.value);
-            }
-        }
-        if (result != SearchResult::NotFound) {
-            writeAt(ctx_, 24, 1, BlankRow);
-            return;
-        }
-        writeAt(ctx_, 25, 1, BlankRow);
-        std::string message;
-        ERRBEEP(ctx_, message, entry.value);
-        record_ = files_.subRecipes.read(position_);
-    }
+    typedSearch(
+        ctx_, SearchPlaces,
+        [&](int n) {
+            if (n > files_.records.count()) return false;
+            position_ = n;
+            return true;
+        },
+        [&](const std::string& text) { return searchByName(text); },
+        [&] { record_ = files_.records.read(position_); });
 }
 
-// The keyboard is polled before each record, so that F1 stops a long search; other keys
-// pressed meanwhile are dropped.
-SubRecipeMaintenance::SearchResult SubRecipeMaintenance::searchByName(const std::string& text) {
-    int count = files_.subRecipes.count();
+// The first sub-recipe whose name holds the text.
+SearchOutcome SubRecipeMaintenance::searchByName(const std::string& text) {
+    int count = files_.records.count();
     for (int s = 1; s <= count; ++s) {
-        if (std::optional<Key> key = ctx_.console.pollKey(); key && *key == ctx_.state.ExitKey)
-            return SearchResult::Leave;
-        if (files_.subRecipes.read(s).name().find(text) != std::string::npos) {
+        if (exitKeyPressed(ctx_)) return SearchOutcome::Stopped;
+        if (files_.records.read(s).name().find(text) != std::string::npos) {
             position_ = s;
-            return SearchResult::Found;
+            return SearchOutcome::Found;
         }
     }
-    return SearchResult::NotFound;
+    return SearchOutcome::NotFound;
 }
 
 }  // namespace kv

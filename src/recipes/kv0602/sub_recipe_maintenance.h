@@ -5,14 +5,15 @@
 // file written is the sub-recipe file, and only the shown sub-recipe, whole.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "common/context.h"
 #include "recipes/costing/recipe_cost.h"
-#include "recipes/kv0602/sub_recipe_files.h"
+#include "recipes/maintained_files.h"
 #include "recipes/line_entry.h"
 #include "recipes/lookup_list.h"
+#include "recipes/screen_lines.h"
+#include "recipes/typed_search.h"
 #include "store/recipe_records.h"
 
 namespace kv {
@@ -31,8 +32,6 @@ private:
     // --- showing ---
     void paintFrame();
     void showAtPosition();
-    void loadLines();
-    void paintLine(int i);
     void paintCosts();
 
     // --- the command bar and its commands ---
@@ -43,18 +42,15 @@ private:
     FieldMove enterNumber(int i);
     FieldMove enterPortion(int i);
     void search();
-    enum class SearchResult { Found, Leave, NotFound };
-    SearchResult searchByName(const std::string& text);
+    SearchOutcome searchByName(const std::string& text);
     void saveSubRecipe();
-
-    CostedLine& line(int i) { return lines_[static_cast<size_t>(i - 1)]; }
 
     Context& ctx_;
     SubRecipeFiles& files_;
 
     int position_ = 1;  // the shown sub-recipe
     SubRecipe record_;  // its record as read; the name goes in as typed
-    std::array<CostedLine, RecipeLines> lines_{};
+    ScreenLines lines_;
     LookupList ingredientList_;
 };
 

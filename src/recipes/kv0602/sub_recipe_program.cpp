@@ -10,7 +10,7 @@ namespace kv {
 
 void SubRecipeProgram::run(Context& ctx) {
     ctx.console.cls();
-    SubRecipeFiles files = openSubRecipeFiles(ctx);
+    SubRecipeFiles files = openMaintainedFiles<SubRecipe>(ctx);
     auto report = [&](const std::function<void(Printer&, const ReportHeading&)>& print) {
         printReportJob(ctx, RetryingPrinter::IllegalFunctionCall::Fails, print);
     };
@@ -21,13 +21,13 @@ void SubRecipeProgram::run(Context& ctx) {
               },
               [&] {
                   report([&](Printer& out, const ReportHeading& heading) {
-                      printSubRecipeListing(out, files.subRecipes, files.ingredients(), heading,
+                      printSubRecipeListing(out, files.records, files.ingredients(), heading,
                                             ctx.state.PrinterCodes);
                   });
               },
               [&] {
                   report([&](Printer& out, const ReportHeading& heading) {
-                      printSubRecipeQuickReference(out, files.subRecipes, files.ingredients(), heading);
+                      printSubRecipeQuickReference(out, files.records, files.ingredients(), heading);
                   });
               }});
 }

@@ -17,6 +17,7 @@
 #include "recipes/line_entry.h"
 #include "recipes/recipe_box.h"
 #include "recipes/record_saves.h"
+#include "recipes/screen_lines.h"
 #include "recipes/screen_text.h"
 #include "store/sales_item.h"
 
@@ -43,8 +44,6 @@ constexpr int LineTextWidth = 22;
 constexpr int MaxRecipes = 999;
 
 constexpr LineEntryColumns EntryColumns{6, LineTextColumn, LineTextWidth, 36};
-
-int lineRow(int i) { return i + 2; }
 
 }  // namespace
 
@@ -96,19 +95,11 @@ void RecipeMaintenance::showRecipeAtPosition() {
 void RecipeMaintenance::loadRecipe(int recipeNumber) {
     shownRecipe_ = recipeNumber;
     record_ = files_.recipes.read(shownRecipe_);
-    loadLines();
+    IngredientFiles ingredients = files_.ingredients();
+    lines_.load(record_, [&](double n) { return costRecipeIngredient(n, ingredients); });
     loadMenuItem();
     paintRecipe();
     paintCosts();
-}
-
-void RecipeMaintenance::loadLines() {
-    IngredientFiles ingredients = files_.ingredients();
-    for (int i = 1; i <= RecipeLines; ++i) {
-        IngredientLine stored = record_.line(i);
-        RecipeLineCost costed = costRecipeIngredient(stored.ingredient, ingredients);
-        line(i) = CostedLine{static_cast<float>(stored.ingredient), stored.portion(), costed.text, costed.unitCost};
-    }
 }
 
 void RecipeMaintenance::loadMenuItem() {
@@ -128,18 +119,11 @@ void RecipeMaintenance::paintRecipe() {
     writeAt(15, 60, formatPicture(NamePicture19, {menuItem_.name}));
     writeAt(13, 72, formatPicture("  ###", {menuItem_.number}));
     writeAt(17, 72, formatPicture(" ##.##", {menuItem_.price}));
-    for (int i = 1; i <= RecipeLines; ++i) paintLine(i);
-}
-
-void RecipeMaintenance::paintLine(int i) {
-    const CostedLine& l = line(i);
-    writeAt(lineRow(i), 1, formatPicture(LinePicture, {i, l.ingredient, l.text, l.portion}));
+    lines_.paint(ctx_, LinePicture);
 }
 
 void RecipeMaintenance::paintCosts() {
-    cost_ = recipeCost(lines_);
-    for (int i = 1; i <= RecipeLines; ++i)
-        writeAt(lineRow(i), 42, formatPicture(LineCostPicture, {cost_.lineCosts[static_cast<size_t>(i - 1)]}));
+    cost_ = lines_.paintCosts(ctx_, 42, LineCostPicture);
     for (int i = 1; i <= RecipeLines; ++i)
         writeAt(lineRow(i), 51, formatPicture(SharePicture, {cost_.shares[static_cast<size_t>(i - 1)]}));
     writeAt(10, 71, formatPicture(" ###.##", {cost_.total}));
@@ -204,10 +188,7 @@ RecipeMaintenance::BarResult RecipeMaintenance::commandBar() {
 }
 
 void RecipeMaintenance::saveRecipe() {
-    for (int i = 1; i <= RecipeLines; ++i) {
-        record_.setIngredient(i, storedIngredient(line(i).ingredient));
-        record_.setPortion(i, line(i).portion);
-    }
+    lines_.storeInto(record_);
     saveRecordOf(ctx_, files_.recipes, shownRecipe_, record_);
 }
 
@@ -241,7 +222,7 @@ FieldMove RecipeMaintenance::enterName() {
 
 FieldMove RecipeMaintenance::enterNumber(int i) {
     return enterLineNumber(
-        ctx_, line(i), lineRow(i), EntryColumns, [&] { return lookUpIngredient(); },
+        ctx_, lines_[i], lineRow(i), EntryColumns, [&] { return lookUpIngredient(); },
         [&](float n) {
             RecipeLineCost costed = costRecipeIngredient(n, files_.ingredients());
             std::string text = costed.status == LineStatus::Inventory ? costed.text + " " : costed.text;
@@ -254,7 +235,7 @@ std::string RecipeMaintenance::lookUpIngredient() {
 }
 
 FieldMove RecipeMaintenance::enterPortion(int i) {
-    FieldMove move = enterLinePortion(ctx_, line(i), lineRow(i), EntryColumns);
+    FieldMove move = enterLinePortion(ctx_, lines_[i], lineRow(i), EntryColumns);
     if (move == FieldMove::Forward) paintCosts();
     return move;
 }

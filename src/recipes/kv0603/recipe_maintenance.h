@@ -17,6 +17,7 @@
 #include "recipes/kv0603/recipe_program_files.h"
 #include "recipes/line_entry.h"
 #include "recipes/lookup_list.h"
+#include "recipes/screen_lines.h"
 #include "store/recipe_records.h"
 
 namespace kv {
@@ -44,10 +45,8 @@ private:
     void paintFrame();
     void showRecipeAtPosition();
     void loadRecipe(int recipeNumber);
-    void loadLines();
     void loadMenuItem();
     void paintRecipe();
-    void paintLine(int i);
     void paintCosts();
     void paintPriceFigures();
 
@@ -71,7 +70,6 @@ private:
     void writeAt(int row, int col, const std::string& text);
     void writeCentredBar(int row, const std::string& text);
     void writeBlinking(int row, int col, const std::string& text);
-    CostedLine& line(int i) { return lines_[static_cast<size_t>(i - 1)]; }
 
     Context& ctx_;
     RecipeProgramFiles& files_;
@@ -81,7 +79,7 @@ private:
     int position_ = 1;       // the recipe Next and Previous move from
     int shownRecipe_ = 1;    // the recipe on the screen
     Recipe record_;          // its record as read; the name goes in as typed
-    std::array<CostedLine, RecipeLines> lines_{};
+    ScreenLines lines_;
     RecipeCost cost_;
     MenuItem menuItem_;
     LookupList recipeList_;

@@ -16,7 +16,7 @@ using testing::ingredient;
 using testing::RecipeStore;
 using testing::Tone;
 
-// Eight inventory items, three of them batch items, and three batches: the soup of the
+// The batch kitchen's eight inventory items, three of them batch items, and three batches: the soup of the
 // worked example, a chicken stock with a yield too small to cost, and a batch whose
 // batch item is not one.
 struct BatchScreen {
@@ -25,14 +25,7 @@ struct BatchScreen {
     testing::ScreenRows screen{h.console};
 
     BatchScreen() {
-        store.add(ingredient("ONION", 1.60f, 16));                  // 1
-        store.add(ingredient("BUTTER", 2.40f, 2, "TB"));            // 2
-        store.add(ingredient("STOCK BASE", 1.50f, 4, "OZ", "QT"));  // 3
-        store.add(ingredient("SOUP (BAT)", 0, 0, "OZ", "GL"));      // 4
-        store.add(ingredient("CHILI (BAT)", 0, 128, "OZ", "GL"));   // 5
-        store.add(ingredient("CHICKEN BROTH", 2.00f, 32));          // 6
-        store.add(ingredient("CHICKEN (BAT)", 0, 16, "OZ", "LB"));  // 7
-        store.add(ingredient("HERBS", 6.00f, 0, "OZ", "BU"));       // 8
+        store.addBatchKitchen();
         store.batches.append(batchOf({{3, 2}, {8, 0.5}}, 4, 5));
         store.batches.append(batchOf({{1, 1}}, 7, 0.01f));
         store.batches.append(batchOf({{2, 1}}, 1, 2));

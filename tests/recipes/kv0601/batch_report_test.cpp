@@ -12,7 +12,6 @@ namespace kv {
 namespace {
 
 using testing::batchOf;
-using testing::ingredient;
 using testing::joined;
 using testing::MemoryPrinter;
 using testing::RecipeStore;
@@ -36,11 +35,7 @@ struct BatchReport {
     ReportHeading heading{ReportBanner::Company, "7", "12-22-2026", "10:30:05"};
 
     BatchReport() {
-        store.add(ingredient("ONION", 1.60f, 16));                  // 1
-        store.add(ingredient("BUTTER", 2.40f, 2, "TB"));            // 2
-        store.add(ingredient("STOCK BASE", 1.50f, 4, "OZ", "QT"));  // 3
-        store.add(ingredient("SOUP (BAT)", 0, 0, "OZ", "GL"));      // 4
-        store.add(ingredient("HERBS", 6.00f, 0, "OZ", "BU"));       // 5
+        store.addBatchKitchen();
     }
     std::vector<std::string> print(std::string_view codes = "") {
         MemoryPrinter out;
@@ -51,7 +46,7 @@ struct BatchReport {
 
 TEST(BatchReport, EveryBatchWithItsLinesCostAndYield) {
     BatchReport r;
-    r.store.batches.append(batchOf({{3, 2}, {5, 0.5}, {1, 1.25}}, 4, 5));
+    r.store.batches.append(batchOf({{3, 2}, {8, 0.5}, {1, 1.25}}, 4, 5));
     r.store.batches.append(batchOf({}, 4, 1));                  // no line: left out
     r.store.batches.append(batchOf({{2, 1}, {9, 1}, {1, 0}}, 0, 2.5f));  // no batch item
     r.store.batches.append(batchOf({{1, 3}}, 4, 12.345f));      // the same batch item again
@@ -61,7 +56,7 @@ TEST(BatchReport, EveryBatchWithItsLinesCostAndYield) {
               joined({heading,
                       {
                           Rule,
-                          "  001   SOUP (BAT)               3      STOCK BASE           2.000 QT    3.000 |      5      "
+                          "  001   SOUP (BAT)               3      STOCK BASE           2.000 QT    3.000 |      8      "
                           "HERBS                0.500 BU    0.000",
                           "           ''                    1      ONION                1.250 LB    2.000 |    ",
                           "COST        :   5.00  ",
