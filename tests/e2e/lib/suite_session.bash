@@ -7,8 +7,11 @@ command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
 work="$(mktemp -d)"
 session="kv-e2e-$$-$RANDOM"
+# Every tmux command of a script talks to a server of its own, on a socket in the work
+# folder, so that no other tmux session on the machine is touched.
+tmux() { command tmux -S "$work/tmux.socket" "$@"; }
 cleanup() {
-  tmux kill-session -t "$session" 2>/dev/null || true
+  tmux kill-server 2>/dev/null || true
   rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
 }
 trap cleanup EXIT
