@@ -131,8 +131,14 @@ TEST(BatchScreen, AYieldOfOneHundredthGivesTheBatchItemNoCost) {
 
 TEST(BatchScreen, TheLineToChangeIsOneToTwenty) {
     BatchScreen s;
+    std::string batches = s.batches();
+    std::string inventory = s.inventory();
     s.run("R25<Enter>");
     EXPECT_TRUE(s.screen.showsErrorBox("25"));
+    // Opening the editor wrote the batch as it was and the batch item's cost, no more.
+    EXPECT_EQ(s.batches(), batches);
+    EXPECT_EQ(s.inventory().substr(0, 3 * 380), inventory.substr(0, 3 * 380));
+    EXPECT_EQ(s.inventory().substr(4 * 380), inventory.substr(4 * 380));
     BatchScreen t;
     t.run("R<Enter>");
     EXPECT_TRUE(t.screen.showsErrorBox(""));
