@@ -28,13 +28,6 @@ chili_bowl_cost() {
   tmux send-keys -t "$session" F1
   wait_for "Back Office Main Menu - DEMO GRILL"
 }
-wait_printed() {
-  for _ in $(seq 1 600); do
-    grep -qF -- "$1" "$work"/printouts/* 2>/dev/null && return 0
-    sleep 0.05
-  done
-  fail "no printout holds: $1"
-}
 
 start_suite
 before="$(chili_bowl_cost)"

@@ -15,14 +15,6 @@ write_settings
 sub_recipe_bytes() { od -An -tx1 -j "$(( ($1 - 1) * 128 + $2 ))" -N 2 "$work/data/KVDSRECP.1" | tr -d ' \n'; }
 # The text of a screen row (1-25).
 row() { screen | sed -n "${1}p"; }
-# Waits (up to 30 s) until a printout holds the text.
-wait_printed() {
-  for _ in $(seq 1 600); do
-    grep -qF -- "$1" "$work"/printouts/* 2>/dev/null && return 0
-    sleep 0.05
-  done
-  fail "no printout holds: $1"
-}
 
 start_suite
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view Title =
     "                                                   ****  BATCH RECIPE REPORT  **** ";
-const std::string StoreLine = std::string(28, ' ') + "                                STORE # ";
 constexpr std::string_view ColumnHeading =
     "BATCH #. BATCH NAME         INGRED.NO.  INGREDIENT            PORTION     COST   INGRED.NO   "
     "INGREDIENT            PORTION     COST";
@@ -65,7 +64,7 @@ void reportBatch(TwoColumnListing& listing, int b, const BatchRecipe& batch, con
 void printBatchReport(Printer& out, const ViewFile<BatchRecipe>& batches, const IngredientFiles& ingredients,
                       const ReportHeading& heading, std::string_view printerCodes) {
     TwoColumnListing listing(out, std::string(LeftPicture), std::string(RightPicture), [&](TwoColumnListing& l) {
-        printListingHeading(l, heading, Title, StoreLine + heading.storeSuffix, ColumnHeading);
+        printListingHeading(l, heading, Title, ColumnHeading);
     });
     listing.begin(printerCodes);
     int count = batches.count();

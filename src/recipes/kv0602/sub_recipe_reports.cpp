@@ -19,16 +19,13 @@ const QuickReferenceTexts QuickTexts{
     "                       STORE # ",
 };
 
-const std::string ListingIndent(28, ' ');
 constexpr std::string_view ListingTitle = "                         ***  SUB-RECIPE REPORT ***";
-constexpr std::string_view ListingStoreLine = "                                STORE # ";
 constexpr std::string_view ListingColumnHeading =
     "ITEM NO. RECIPE NAME        INGRED.NO.  INGREDIENT            PORTION     COST   INGRED.NO   "
     "INGREDIENT            PORTION     COST";
 constexpr std::string_view ListingLeftPicture =
     "  \\ \\    \\              \\      ####     \\                \\  ##.### \\\\  ###.### |    ";
 constexpr std::string_view ListingRightPicture = "####     \\                \\  ##.### \\\\  ###.###";
-constexpr std::string_view ListingCostPicture = "COST      : ###.##  ";
 constexpr std::string_view NestedListingMark = "[SUB]";
 constexpr std::string_view NestedUnitLabel = "**";
 
@@ -92,8 +89,6 @@ void printSubRecipeListing(Printer& out, const ViewFile<SubRecipe>& subRecipes, 
     TwoColumnListing listing(out, std::string(ListingLeftPicture), std::string(ListingRightPicture),
                              [&](TwoColumnListing& l) {
                                  printListingHeading(l, heading, ListingIndent + std::string(ListingTitle),
-                                                     ListingIndent + std::string(ListingStoreLine) +
-                                                         heading.storeSuffix,
                                                      ListingColumnHeading);
                              });
     listing.begin(printerCodes);

@@ -20,16 +20,13 @@ const QuickReferenceTexts QuickTexts{
     "                     STORE # ",
 };
 
-const std::string ListingIndent(28, ' ');
 constexpr std::string_view ListingTitle = "                         ***  RECIPE REPORT ***";
-constexpr std::string_view ListingStoreLine = "                                STORE # ";
 constexpr std::string_view ListingColumnHeading =
     "ITEM NO. ITEM NAME          INGRED.NO.  INGREDIENT            PORTION     COST   INGRED.NO   "
     "INGREDIENT            PORTION     COST";
 constexpr std::string_view ListingLeftPicture =
     "  \\ \\    \\              \\     ####      \\                \\  ##.### \\\\  ###.### |    ";
 constexpr std::string_view ListingRightPicture = "###      \\                \\  ##.### \\\\  ###.###";
-constexpr std::string_view ListingCostPicture = "COST      : ###.##  ";
 constexpr std::string_view SubRecipeListingMark = "*SUB-RECP*";
 
 // A recipe line as the reports cost it.
@@ -121,8 +118,6 @@ void printCompleteRecipeListing(Printer& out, const ViewFile<Recipe>& recipes, c
     TwoColumnListing listing(out, std::string(ListingLeftPicture), std::string(ListingRightPicture),
                              [&](TwoColumnListing& l) {
                                  printListingHeading(l, heading, ListingIndent + std::string(ListingTitle),
-                                                     ListingIndent + std::string(ListingStoreLine) +
-                                                         heading.storeSuffix,
                                                      ListingColumnHeading);
                              });
     listing.begin(printerCodes);

@@ -13,6 +13,7 @@ constexpr int QuickPageLimit = 61;
 
 constexpr std::string_view ListingProductBanner = "B r e v a n t i x  S y s t e m  R e p o r t";
 constexpr std::string_view ListingCompanyBanner = "V A R N E L L O  H O S P I T A L I T Y  S O F T W A R E";
+constexpr std::string_view ListingStoreLine = "                                STORE # ";
 constexpr int ListingHeadingLines = 8;
 
 }  // namespace
@@ -42,11 +43,11 @@ std::string listingBannerLine(const ReportHeading& heading) {
 }
 
 void printListingHeading(TwoColumnListing& listing, const ReportHeading& heading, std::string_view title,
-                         std::string_view storeLine, std::string_view columnHeading) {
+                         std::string_view columnHeading) {
     Printer& out = listing.out();
     out.line(listingBannerLine(heading));
     out.line(title);
-    out.line(storeLine);
+    out.line(ListingIndent + std::string(ListingStoreLine) + heading.storeSuffix);
     out.line();
     out.line(columnHeading);
     listing.setLineCounter(ListingHeadingLines);

@@ -50,10 +50,16 @@ private:
 // (hours and minutes), 127 characters.
 std::string listingBannerLine(const ReportHeading& heading);
 
-// A listing's page heading: the banner line, `title` and `storeLine` as given (each a
-// whole line), an empty line and `columnHeading`; the line counter becomes 8.
+// What the complete listings print from column 29: their titles (most of them) and the
+// store line.
+inline const std::string ListingIndent = std::string(28, ' ');
+// The cost line that closes a recipe or sub-recipe in its listing.
+inline constexpr std::string_view ListingCostPicture = "COST      : ###.##  ";
+
+// A listing's page heading: the banner line, `title` as given (a whole line), the store
+// line, an empty line and `columnHeading`; the line counter becomes 8.
 void printListingHeading(TwoColumnListing& listing, const ReportHeading& heading, std::string_view title,
-                         std::string_view storeLine, std::string_view columnHeading);
+                         std::string_view columnHeading);
 
 // Prints the ingredient lines of `record` that have a number other than 0 and a portion
 // of at least one thousandth, as `describe` makes them (nothing: the line is left out).

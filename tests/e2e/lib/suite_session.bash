@@ -63,6 +63,15 @@ wait_gone() {
   fail "the screen still shows: $1"
 }
 
+# Waits (up to 30 s) until a printout in the spool folder holds the text.
+wait_printed() {
+  for _ in $(seq 1 600); do
+    grep -qF -- "$1" "$work"/printouts/* 2>/dev/null && return 0
+    sleep 0.05
+  done
+  fail "no printout holds: $1"
+}
+
 # Starts the session: a shell with a bare environment in the work folder, whose prompt
 # has shown, so that typed keys reach it.
 start_shell() {
