@@ -7,8 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "tools/lib/store_builders.h"
+#include "recipes/costing/ingredient_files.h"
+#include "recipes/reports/report_heading.h"
 #include "store/view_file.h"
+#include "support/temp_dir.h"
+#include "tools/lib/store_builders.h"
 
 namespace kv::testing {
 
@@ -95,6 +98,16 @@ public:
     ViewFile<Recipe> recipes;
     ViewFile<SalesItem> items;
     ViewFile<BatchRecipe> batches;
+};
+
+// A store for the report tests, and the heading they print: the company banner, store 7,
+// 12-22-2026 at 10:30:05.
+struct ReportFixture {
+    TempDir dir;
+    RecipeStore store{dir.path()};
+    ReportHeading heading{ReportBanner::Company, "7", "12-22-2026", "10:30:05"};
+
+    IngredientFiles ingredients() const { return IngredientFiles(store.inventory, &store.subRecipes); }
 };
 
 }  // namespace kv::testing

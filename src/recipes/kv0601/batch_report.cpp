@@ -47,12 +47,7 @@ void reportBatch(TwoColumnListing& listing, int b, const BatchRecipe& batch, con
     if (ingredients.isInventoryItem(batch.batchItem())) item = ingredients.inventoryItem(batch.batchItem());
     listing.beginRecord(b, item ? item->name() : std::string(InvalidBatchItemName), used, 4);
     float cost = printRecordLines(listing, batch, [&](const IngredientLine& line) { return reportLine(line, ingredients); });
-    // An empty print always: it ends an open row, or leaves an empty line after a full one.
-    if (listing.rowOpen()) {
-        listing.endOpenRow();
-    } else {
-        listing.out().line();
-    }
+    listing.emptyPrint();
     listing.printClosingLine(formatPicture(CostPicture, {cost}));
     listing.printClosingLine(
         formatPicture(YieldPicture, {batch.yield(), item ? item->inventoryUnit() : std::string("  ")}));

@@ -55,12 +55,7 @@ void listSubRecipe(TwoColumnListing& listing, int s, const SubRecipe& sub, const
     float cost = printRecordLines(listing, sub, [&](const IngredientLine& line) -> std::optional<ListingLine> {
         return listingLine(line, ingredients);
     });
-    // An empty print always: it ends an open row, or leaves an empty line after a full one.
-    if (listing.rowOpen()) {
-        listing.endOpenRow();
-    } else {
-        listing.out().line();
-    }
+    listing.emptyPrint();
     listing.printClosingLine(formatPicture(ListingCostPicture, {cost}));
     listing.addLines(2);
 }

@@ -9,17 +9,15 @@
 namespace kv {
 namespace {
 
-using testing::batchOf;
 using testing::Harness;
-using testing::ingredient;
 using testing::RecipeStore;
 
 TEST(BatchProgram, FunctionTwoPrintsTheReportAndEndsInTheMainMenu) {
     Harness h;
     RecipeStore store{h.dir.path()};
-    store.add(ingredient("ONION", 1.60f, 16));
-    store.add(ingredient("ONION SOUP (BAT)", 0, 0, "OZ", "GL"));
-    store.batches.append(batchOf({{1, 2}}, 2, 4));
+    store.add(testing::ingredient("ONION", 1.60f, 16));
+    store.add(testing::ingredient("ONION SOUP (BAT)", 0, 0, "OZ", "GL"));
+    store.batches.append(testing::batchOf({{1, 2}}, 2, 4));
     h.ctx.state.PrinterCodes = "<1><2>";
     EXPECT_EQ(testing::runFunction<BatchProgram>(h, 2), "KV0000");
     const std::string& out = h.printer.output();
@@ -46,9 +44,9 @@ TEST(BatchProgram, AnEmptyFileGetsABlankBatchOne) {
 TEST(BatchProgram, TheRecipeScreenCostsTheBatchItemAtItsNewCost) {
     Harness h;
     RecipeStore store{h.dir.path()};
-    store.add(ingredient("ONION", 1.60f, 16));
-    store.add(ingredient("ONION SOUP (BAT)", 0.50f, 128, "OZ", "GL"));
-    store.batches.append(batchOf({{1, 4}}, 2, 2));  // 4 lb of onion make 2 gallons: 3.20 a gallon
+    store.add(testing::ingredient("ONION", 1.60f, 16));
+    store.add(testing::ingredient("ONION SOUP (BAT)", 0.50f, 128, "OZ", "GL"));
+    store.batches.append(testing::batchOf({{1, 4}}, 2, 2));  // 4 lb of onion make 2 gallons: 3.20 a gallon
     store.addRecipe("ONION SOUP BOWL", {{2, 16}});
     EXPECT_EQ(testing::runFunction<BatchProgram>(h, 1, "R<F1><F1>"), "KV0000");
     EXPECT_FLOAT_EQ(store.inventory.read(2).currentCost(), 3.20f);

@@ -14,8 +14,6 @@ namespace {
 using testing::batchOf;
 using testing::joined;
 using testing::MemoryPrinter;
-using testing::RecipeStore;
-using testing::TempDir;
 
 const std::string Rule(131, '-');
 
@@ -29,17 +27,14 @@ std::vector<std::string> reportHeading() {
             "INGREDIENT            PORTION     COST"};
 }
 
-struct BatchReport {
-    TempDir dir;
-    RecipeStore store{dir.path()};
-    ReportHeading heading{ReportBanner::Company, "7", "12-22-2026", "10:30:05"};
+struct BatchReport : testing::ReportFixture {
 
     BatchReport() {
         store.addBatchKitchen();
     }
     std::vector<std::string> print(std::string_view codes = "") {
         MemoryPrinter out;
-        printBatchReport(out, store.batches, IngredientFiles(store.inventory), heading, codes);
+        printBatchReport(out, store.batches, ingredients(), heading, codes);
         return out.lines();
     }
 };

@@ -13,16 +13,10 @@ namespace {
 
 using testing::joined;
 using testing::MemoryPrinter;
-using testing::RecipeStore;
-using testing::TempDir;
 
 const std::string Rule(131, '-');
 
-struct ReportStore {
-    TempDir dir;
-    RecipeStore store{dir.path()};
-    ReportHeading heading{ReportBanner::Company, "7", "12-22-2026", "10:30:05"};
-
+struct ReportStore : testing::ReportFixture {
     ReportStore() {
         store.addOnionButterCream();
     }
@@ -33,7 +27,6 @@ struct ReportStore {
         store.addSubRecipe("CREAMY ONION SAUCE", {{2, 1}, {-7, 1}});
     }
 
-    IngredientFiles ingredients() const { return IngredientFiles(store.inventory, &store.subRecipes); }
     std::vector<std::string> listing(std::string_view codes = "") {
         MemoryPrinter out;
         printSubRecipeListing(out, store.subRecipes, ingredients(), heading, codes);

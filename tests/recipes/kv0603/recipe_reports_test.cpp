@@ -15,19 +15,13 @@ using testing::ingredient;
 using testing::joined;
 using testing::Lines;
 using testing::MemoryPrinter;
-using testing::RecipeStore;
-using testing::TempDir;
 
 const std::string Rule(131, '-');
 const std::string ListingColumns =
     "ITEM NO. ITEM NAME          INGRED.NO.  INGREDIENT            PORTION     COST   INGRED.NO   "
     "INGREDIENT            PORTION     COST";
 
-struct ReportStore {
-    TempDir dir;
-    RecipeStore store{dir.path()};
-    ReportHeading heading{ReportBanner::Company, "7", "12-22-2026", "10:30:05"};
-
+struct ReportStore : testing::ReportFixture {
     ReportStore() {
         store.addOnionButterCream();
         store.addSubRecipe("ONION SAUCE BASE", {{1, 2}, {2, 0.5}});  // 0.80
@@ -44,7 +38,6 @@ struct ReportStore {
         store.addRecipe(std::string("SOUP") + std::string(14, '\0'), {{3, 1}, {0, 0}, {1, 12.5}});
     }
 
-    IngredientFiles ingredients() const { return IngredientFiles(store.inventory, &store.subRecipes); }
 
     std::vector<std::string> quickReference() {
         MemoryPrinter out;
