@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "common/basic_val.h"
-#include "common/centred_text.h"
 #include "common/errbeep.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"

@@ -2,12 +2,9 @@
 
 #include "common/basic_val.h"
 #include "common/beep.h"
-#include "common/centred_text.h"
-#include "common/errbeep.h"
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
-#include "common/rounding.h"
 #include "common/upper_case.h"
 #include "recipes/kv0601/batch_ingredient_editor.h"
 #include "recipes/record_saves.h"

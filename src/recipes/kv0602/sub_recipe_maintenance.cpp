@@ -1,10 +1,7 @@
 #include "recipes/kv0602/sub_recipe_maintenance.h"
 
-#include "common/basic_val.h"
-#include "common/errbeep.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
-#include "common/rounding.h"
 #include "common/upper_case.h"
 #include "recipes/costing/ingredient_lines.h"
 #include "recipes/recipe_box.h"

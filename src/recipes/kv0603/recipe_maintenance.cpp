@@ -1,14 +1,11 @@
 #include "recipes/kv0603/recipe_maintenance.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "common/basic_val.h"
 #include "common/centred_text.h"
 #include "common/errbeep.h"
 #include "common/error_handler.h"
-#include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
 #include "common/rounding.h"
