@@ -137,7 +137,7 @@ const std::vector<ListPlan>& subRecipePlans() {
     static const std::vector<ListPlan> plans{
         {"BURGER BUILD",
          {{"HAMBURGER BUN", 1}, {"LETTUCE ICEBERG", 0.5}, {"TOMATO 5X6", 2}, {"ONION RED", 0.5},
-          {"PICKLE CHIPS", 0.5}}},
+          {"PICKLE CHIPS", 0.5}, sub("CONDIMENTS", 1)}},  // a sub-recipe inside: shown, not costed
         {"FRIES SIDE", {{"FRENCH FRIES 3/8", 6}, {"SALT", 0.05}, {"KETCHUP", 1}, {"VEGETABLE OIL", 0.5}}},
         {"ONION RING SIDE", {{"ONION RINGS BRD", 5}, {"RANCH DRESS (BAT)", 1.5}, {"VEGETABLE OIL", 0.5}}},
         {"HOUSE SALAD",

@@ -1,10 +1,11 @@
 #include "recipes/kv0603/recipe_program_files.h"
 
+#include "recipes/record_saves.h"
+
 namespace kv {
 
 RecipeProgramFiles openRecipeProgramFiles(Context& ctx) {
-    ViewFile<Recipe> recipes = openStoreFile<Recipe>(ctx);
-    if (recipes.count() == 0) recipes.append(Recipe());
+    ViewFile<Recipe> recipes = openMaintainedFile<Recipe>(ctx);
     ViewFile<InventoryItem> inventory = openStoreFile<InventoryItem>(ctx);
     ViewFile<SubRecipe> subRecipes = openStoreFile<SubRecipe>(ctx);
     ViewFile<SalesItem> items = openStoreFile<SalesItem>(ctx);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "recipes/function_run.h"
 #include "recipes/recipe_store_fixture.h"
 #include "platform/run_error.h"
 #include "support/faulty_file_system.h"
@@ -24,9 +25,7 @@ struct RecipeRun {
         store.addItem("ONION RINGS", 2.50f, 1);
     }
     std::optional<std::string> run(int function, std::string_view keys = "") {
-        h.ctx.state.RequestCode = static_cast<float>(function);
-        h.type(keys);
-        return h.run(std::make_unique<RecipeProgram>());
+        return testing::runFunction<RecipeProgram>(h, function, keys);
     }
     bool printedQuickReference() const {
         return h.printer.output().find("*** RECIPE QUICK REFERENCE REPORT ***") != std::string::npos;
