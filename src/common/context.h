@@ -3,6 +3,7 @@
 // window stacks. Production wires the real devices; tests wire memory doubles.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "common/shared_state.h"
@@ -44,6 +45,11 @@ struct Context {
     // the `WINDOW3` procedure: a program that carries both keeps two separate stacks.
     WindowStack windows;
     WindowStack windows3;
+
+    // The store lock the running program holds (the write lock, or the landing lock shared
+    // by a report), and whether it goes on to the next program started.
+    std::unique_ptr<FileLock> storeLock;
+    bool storeLockKept = false;
 
     Context(Console& c, Printer& p, const Clock& k, Launcher& l, FileSystem& f, SharedState s = {})
         : console(c), printer(p), clock(k), launcher(l), files(f), state(std::move(s)) {}

@@ -13,6 +13,7 @@ int failureCodeForErrno(int err) {
         case EACCES:
         case EPERM:
         case EROFS: return failure::PermissionDenied;
+        case EIO: return failure::DeviceIO;
         case ENAMETOOLONG:
         case EINVAL: return failure::BadFileName;
         default: return failure::PathFileAccess;

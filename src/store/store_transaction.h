@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/rollback_journal.h"
 #include "platform/file_system.h"
 #include "store/record_file.h"
 
@@ -56,6 +57,11 @@ private:
     };
     StagedFile& stagedFor(RecordFile& file);
     const StagedFile* findStaged(const RecordFile& file) const;
+    std::string journalPath() const;
+    RollbackJournal originals() const;
+    void writeJournal(const RollbackJournal& journal);
+    void applyChanges();
+    void undo(const RollbackJournal& journal);
 
     FileSystem& files_;
     std::string folder_;
