@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "store/store_transaction.h"
 #include "common/basic_val.h"
 #include "common/centred_text.h"
 #include "common/errbeep.h"
@@ -15,6 +16,7 @@
 #include "common/upper_case.h"
 #include "recipes/costing/line_texts.h"
 #include "store/sales_item.h"
+#include "store/store_transaction.h"
 
 namespace kv {
 namespace {
@@ -259,7 +261,7 @@ void RecipeMaintenance::saveRecipe() {
         record_.setIngredient(i, storedIngredient(line(i).ingredient));
         record_.setPortion(i, line(i).portion);
     }
-    files_.recipes.write(shownRecipe_, record_);
+    saveRecord(ctx_.files, ctx_.state.DataPath, files_.recipes.file(), shownRecipe_, record_.bytes());
 }
 
 void RecipeMaintenance::addRecipe() {
@@ -267,7 +269,9 @@ void RecipeMaintenance::addRecipe() {
         ctx_.console.tone(300, 1);
         return;
     }
-    int number = files_.recipes.append(Recipe());
+    StoreTransaction add(ctx_.files, ctx_.state.DataPath);
+    int number = add.append(files_.recipes.file(), Recipe().bytes());
+    add.commit();
     recipeList_.markForRebuilding();
     loadRecipe(number);
 }

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "common/centred_text.h"
+#include "common/rounding.h"
 #include "common/select_menu.h"
 #include "recipes/kv0603/recipe_maintenance.h"
 #include "recipes/kv0603/recipe_reports.h"
 #include "recipes/reports/retrying_printer.h"
+#include "store/store_access.h"
 
 namespace kv {
 namespace {
@@ -30,10 +32,18 @@ void RecipeProgram::run(Context& ctx) {
     dispatchRequest(ctx, [this](int function) { runFunction(function); });
 }
 
+// Maintenance (function 1) changes the store and holds it for that; the listings only
+// read it, so a read-only copy of a store can be printed.
 void RecipeProgram::startUp() {
     Console& con = ctx_->console;
     con.cls();
-    files_.emplace(openRecipeProgramFiles(*ctx_));
+    const bool changes = roundToInt(ctx_->state.RequestCode) == 1;
+    if (changes) {
+        holdStoreForChanges(*ctx_);
+    } else {
+        holdStoreForReading(*ctx_);
+    }
+    files_.emplace(openRecipeProgramFiles(*ctx_, changes ? StoreUse::Changes : StoreUse::Reading));
     con.locate(1, 1);
     con.print(LoadingIndex);
     con.refresh();

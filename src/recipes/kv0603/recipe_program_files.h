@@ -20,8 +20,12 @@ struct RecipeProgramFiles {
     IngredientFiles ingredients() const { return IngredientFiles(inventory, &subRecipes); }
 };
 
-// Opens the four files of the store in this order (a missing file is created empty). A
-// recipe file without records gets a blank record 1 at once.
-RecipeProgramFiles openRecipeProgramFiles(Context& ctx);
+// What the program's function does with the store.
+enum class StoreUse { Changes, Reading };
+
+// Opens the four files of the store in this order. For changes a missing file is created
+// empty and a recipe file without records gets a blank record 1 at once; for reading a
+// missing file reads as empty and nothing is made.
+RecipeProgramFiles openRecipeProgramFiles(Context& ctx, StoreUse use = StoreUse::Changes);
 
 }  // namespace kv

@@ -132,7 +132,7 @@ TEST(RecipeProgram, AnIllegalFunctionCallGivesUpOnlyTheStepItHappensIn) {
     r.h.type("UOnion loaf<Enter><F1><F1>");
     RecipeProgram program;
     EXPECT_EQ(runProgram(ctx, program), "KV0000");
-    EXPECT_EQ(files.writes(), 2);
+    EXPECT_EQ(files.writes(), 3);  // the refused one, then the save's journal and its record
     EXPECT_EQ(r.store.recipes.read(1).name(), "ONION LOAF        ");
     EXPECT_EQ(r.h.console.tones(), std::vector<testing::Tone>(2, testing::Tone{200, 1}));
 }

@@ -103,8 +103,9 @@ void runDamaged(const Damage& d, int function, const std::string& keys, bool unc
     soundStore(store);
     ASSERT_NO_THROW(d.apply(h, store)) << d.what;
     auto before = snapshot(h);
-    // A recipe file without a whole record is given its blank record 1 at start-up.
-    if (before["KVDRECP.1"].size() < Recipe().bytes().size()) before["KVDRECP.1"] = Recipe().bytes();
+    // Maintenance gives a recipe file without a whole record its blank record 1 at
+    // start-up; the listings only read.
+    if (function == 1 && before["KVDRECP.1"].size() < Recipe().bytes().size()) before["KVDRECP.1"] = Recipe().bytes();
     h.ctx.state.RequestCode = static_cast<float>(function);
     h.type(keys);
     std::optional<std::string> next;
