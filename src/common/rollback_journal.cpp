@@ -138,7 +138,8 @@ void rollBack(FileSystem& files, const std::string& folder, const RollbackJourna
     for (const JournalEntry& e : journal.entries) {
         std::string path = pathOf(folder, e.name);
         if (!e.existed) {
-            files.remove(path);
+            // Only a file the save made is taken away, never a folder in its place.
+            if (files.exists(path)) files.remove(path);
             continue;
         }
         auto file = files.open(path, OpenMode::ReadWrite);

@@ -1,5 +1,6 @@
 #include "store/store_transaction.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/rollback_journal.h"
@@ -59,6 +60,12 @@ void StoreTransaction::replaceContent(const std::string& path, std::string_view 
         }
     }
     contents_.emplace_back(path, std::string(bytes));
+    std::erase(removals_, path);
+}
+
+void StoreTransaction::remove(const std::string& path) {
+    std::erase_if(contents_, [&](const auto& staged) { return staged.first == path; });
+    if (std::find(removals_.begin(), removals_.end(), path) == removals_.end()) removals_.push_back(path);
 }
 
 std::optional<std::string> StoreTransaction::staged(const RecordFile& file, int recordNumber) const {
@@ -103,6 +110,9 @@ RollbackJournal StoreTransaction::originals() const {
     for (const auto& [path, bytes] : contents_) {
         journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(path), {{0, UINT64_MAX / 2}}));
     }
+    for (const std::string& path : removals_) {
+        journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(path), {{0, UINT64_MAX / 2}}));
+    }
     return journal;
 }
 
@@ -133,7 +143,8 @@ void StoreTransaction::applyChanges() {
         if (file->size() != bytes.size()) file->truncate(bytes.size());
         file->sync();
     }
-    // Files the save made are in the folder for good before the journal goes.
+    for (const std::string& path : removals_) files_.remove(path);
+    // Files the save made or removed are so for good before the journal goes.
     files_.syncFolder(folder_);
 }
 
@@ -152,6 +163,13 @@ void StoreTransaction::undo(const RollbackJournal& journal) {
         } catch (...) {
         }
     }
+}
+
+void saveContent(FileSystem& files, const std::string& path, std::string_view bytes) {
+    auto slash = path.find_last_of('/');
+    StoreTransaction save(files, slash == std::string::npos ? std::string() : path.substr(0, slash + 1));
+    save.replaceContent(path, bytes);
+    save.commit();
 }
 
 void saveRecord(FileSystem& files, const std::string& dataFolder, RecordFile& file, int recordNumber,

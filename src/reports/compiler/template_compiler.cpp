@@ -9,11 +9,14 @@
 #include "reports/compiler/compiled_report.h"
 #include "reports/compiler/template_check.h"
 #include "reports/editor/template_file.h"
+#include "store/store_access.h"
+#include "store/store_transaction.h"
 
 namespace kv {
 
 void TemplateCompiler::run(Context& ctx) {
     ctx_ = &ctx;
+    holdStoreForChanges(ctx);
     name_ = ctx.state.TemplateName;
     ctx.state.RequestCode = 0;
     if (!loadNamedTemplate()) fileInError();
@@ -96,7 +99,9 @@ void TemplateCompiler::printErrorLog() {
 
 void TemplateCompiler::writeCompiledReport() {
     auto lines = compiledReportLines(template_, dictionary_, ctx_->state.PrinterCodes);
-    ctx_->files.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
+    StoreTransaction save(ctx_->files, ctx_->state.DataPath);
+    save.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
+    save.commit();
 }
 
 }  // namespace kv
