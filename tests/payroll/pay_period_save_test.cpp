@@ -40,11 +40,11 @@ TEST(PayPeriodSave, StoppedAnywhereTheTableIsBeforeOrAfterNeverAMix) {
     testing::SweepSubject subject{h.dir.path(), {PayFile}, [&](FaultyFileSystem& files) {
                                       if (runThrough(h, files, FillAndSave) != "kv0000") std::exit(4);
                                   }};
-    for (bool drop : {false, true}) {
-        testing::SweepOutcome outcome = testing::crashSweep(subject, drop);
-        EXPECT_GT(outcome.stops, 52) << drop;
-        EXPECT_GT(outcome.recoveryStops, 0) << drop;
-        EXPECT_EQ(outcome.faults, std::vector<std::string>()) << (drop ? "unsynced writes dropped" : "kept");
+    for (testing::PowerLoss loss : testing::EveryPowerLoss) {
+        testing::SweepOutcome outcome = testing::crashSweep(subject, loss);
+        EXPECT_GT(outcome.stops, 52) << describe(loss);
+        EXPECT_GT(outcome.recoveryStops, 0) << describe(loss);
+        EXPECT_EQ(outcome.faults, std::vector<std::string>()) << describe(loss);
     }
     EXPECT_EQ(h.dir.read(PayFile), OldTable);
 }

@@ -50,6 +50,16 @@ ChildEnd inChild(const std::function<void()>& work) {
 // ends does not hold the sweep for ever.
 constexpr int MostOperations = 100000;
 
+void losing(FaultyFileSystem& files, PowerLoss loss) {
+    if (loss == PowerLoss::UnsyncedWrites) files.dropUnsyncedAtCrash();
+    if (loss == PowerLoss::UnsyncedJournal) {
+        files.dropUnsyncedAtCrash(true, [](const std::string& path) {
+            return path.size() < std::string_view(JournalName).size() ||
+                   path.compare(path.size() - std::string_view(JournalName).size(), std::string::npos, JournalName) != 0;
+        });
+    }
+}
+
 }  // namespace
 
 FilesSnapshot snapshotFiles(const std::string& folder, const std::vector<std::string>& names) {
@@ -61,7 +71,16 @@ FilesSnapshot snapshotFiles(const std::string& folder, const std::vector<std::st
     return snapshot;
 }
 
-SweepOutcome crashSweep(const SweepSubject& subject, bool dropUnsynced) {
+const char* describe(PowerLoss loss) {
+    switch (loss) {
+    case PowerLoss::None: return "the process stopped";
+    case PowerLoss::UnsyncedWrites: return "unsynced writes lost";
+    case PowerLoss::UnsyncedJournal: return "the journal's unsynced writes lost";
+    }
+    return "";
+}
+
+SweepOutcome crashSweep(const SweepSubject& subject, PowerLoss loss) {
     PosixFileSystem real;
     SweepOutcome outcome;
     const std::string& folder = subject.folder;
@@ -72,7 +91,7 @@ SweepOutcome crashSweep(const SweepSubject& subject, bool dropUnsynced) {
         return inChild([&] {
             FaultyFileSystem files;
             if (stopAt) files.crashAt(*stopAt);
-            files.dropUnsyncedAtCrash(dropUnsynced);
+            losing(files, loss);
             subject.save(files);
         });
     };
@@ -108,7 +127,7 @@ SweepOutcome crashSweep(const SweepSubject& subject, bool dropUnsynced) {
             ChildEnd recovery = inChild([&] {
                 FaultyFileSystem files;
                 files.crashAt(m);
-                files.dropUnsyncedAtCrash(dropUnsynced);
+                losing(files, loss);
                 recoverFolder(files, folder);
             });
             if (recovery != ChildEnd::Crashed) break;

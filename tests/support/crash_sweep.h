@@ -2,8 +2,8 @@
 // operation, then its second, and so on until the save runs to its end; after each stop
 // the store is recovered as the next program start would recover it, and the files must
 // be byte for byte as before the save or as after it, never a mix. The recovery itself is
-// stopped at every one of its operations too and recovered again. With `dropUnsynced` the
-// stop is a power loss: what was not synced is lost first.
+// stopped at every one of its operations too and recovered again. The stop may be a power
+// loss: what was not synced is lost first.
 #pragma once
 
 #include <functional>
@@ -34,7 +34,16 @@ struct SweepOutcome {
 using FilesSnapshot = std::map<std::string, std::optional<std::string>>;
 FilesSnapshot snapshotFiles(const std::string& folder, const std::vector<std::string>& names);
 
+// What the stop loses.
+enum class PowerLoss {
+    None,            // the process dies, the system keeps every write
+    UnsyncedWrites,  // every write not synced is lost
+    UnsyncedJournal, // only the journal's unsynced writes are lost, the data files keep theirs
+};
+inline constexpr PowerLoss EveryPowerLoss[] = {PowerLoss::None, PowerLoss::UnsyncedWrites, PowerLoss::UnsyncedJournal};
+const char* describe(PowerLoss loss);
+
 // Runs the sweep. The folder is left as it was before the save.
-SweepOutcome crashSweep(const SweepSubject& subject, bool dropUnsynced);
+SweepOutcome crashSweep(const SweepSubject& subject, PowerLoss loss);
 
 }  // namespace kv::testing

@@ -30,8 +30,9 @@ public:
         real_->truncate(length);
     }
     void sync() override {
+        // The disk is not asked: what a sync keeps is modelled here, and a test needs no
+        // real flush.
         owner_.operation(FileOperation::Sync, path_);
-        real_->sync();
         owner_.synced(path_);
     }
 
@@ -130,7 +131,6 @@ void FaultyFileSystem::remove(const std::string& path) {
 
 void FaultyFileSystem::syncFolder(const std::string& folder) {
     operation(FileOperation::Sync, folder);
-    real_.syncFolder(folder);
     for (auto& [path, node] : current_) {
         if (folderOf(path) == folder) durable_[path] = node;
     }
@@ -162,6 +162,7 @@ void FaultyFileSystem::replaceContent(const std::string& path, std::string_view 
 void FaultyFileSystem::crash() {
     if (dropAtCrash_) {
         for (const auto& [path, node] : durable_) {
+            if (spared_ && spared_(path)) continue;
             if (node) {
                 try {
                     real_.open(path, OpenMode::Create)->writeAt(0, synced_[*node]);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,8 +39,13 @@ public:
     void fullDiskFrom(int n) { fullFrom_ = n; }
     // At the n-th operation the process ends with CrashedStatus before doing it.
     void crashAt(int n) { crashAt_ = n; }
-    // At the crash, what a power loss would lose is lost first.
-    void dropUnsyncedAtCrash(bool drop = true) { dropAtCrash_ = drop; }
+    // At the crash, what a power loss would lose is lost first; the files `spared` names
+    // keep even their unsynced writes (written back by the system before the loss), the
+    // worst order a disk may choose.
+    void dropUnsyncedAtCrash(bool drop = true, std::function<bool(const std::string& path)> spared = {}) {
+        dropAtCrash_ = drop;
+        spared_ = std::move(spared);
+    }
 
     // The n-th write raises RunError(code) and writes nothing.
     void refuseWrite(int n, int code = 61) { refuse_ = Refusal{n, code}; }
@@ -113,6 +119,7 @@ private:
     std::optional<int> fullFrom_;
     std::optional<int> crashAt_;
     bool dropAtCrash_ = false;
+    std::function<bool(const std::string&)> spared_;
     std::optional<Refusal> refuse_;
     std::optional<std::uint64_t> capacity_;
     std::optional<Truncation> truncation_;
