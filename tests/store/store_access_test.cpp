@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "common/rollback_journal.h"
 #include "common/store_lock.h"
 #include "platform/run_error.h"
@@ -91,6 +93,7 @@ TEST(StoreLock, AKeptLockGoesOnToTheNextProgramAndEndsWithIt) {
     EXPECT_EQ(h.run(next), "KV0000");
     EXPECT_FALSE(h.ctx.storeLock);
     EXPECT_TRUE(other.h.ctx.files.lock(h.dir.file(StoreLockName), LockKind::Exclusive, LockWait::No));
+    ::unsetenv("KV_STORE_LOCK");  // no program was started for real
 }
 
 TEST(StoreLock, ReportsShareTheLandingLockThatASaveNeeds) {
