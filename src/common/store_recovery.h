@@ -9,8 +9,9 @@
 namespace kv {
 
 // Undoes a cut-short save in the context's data folder, if one is there; shows what was
-// undone and waits for Enter. Raises RunError when the files cannot be put back (a
-// read-only folder): nothing is read from a store in that state.
+// undone and waits for Enter. When the files cannot be put back (a read-only folder) the
+// operator is told so and the program goes on: the journal stays, and every save fails
+// until a later start has undone it.
 void recoverStoreAtStart(Context& ctx);
 
 }  // namespace kv

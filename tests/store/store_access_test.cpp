@@ -156,5 +156,25 @@ TEST(StoreRecovery, AStaleJournalIsUndoneAtTheNextStartWithTheMessageAndTheLogLi
         << log;
 }
 
+TEST(StoreRecovery, AJournalThatCannotBeUndoneIsShownAndKeptAndTheProgramGoesOn) {
+    Harness h;
+    ReadOnlyFolder files;
+    h.dir.write("kvdpaydt.1", "01/01/26");
+    RollbackJournal journal;
+    journal.entries.push_back({"kvdpaydt.1", true, 8, {{0, "12/27/91"}}});
+    h.dir.write(JournalName, encodeJournal(journal));
+    Context ctx(h.console, h.printer, h.clock, h.launcher, files, testing::menuState(h.dir.path()));
+    h.type("<Enter>");
+    Reader program;
+    EXPECT_THROW(runProgram(ctx, program), testing::ScriptExhausted);  // past the message, in the program
+    EXPECT_TRUE(h.dir.exists(JournalName));
+    EXPECT_EQ(h.dir.read("kvdpaydt.1"), "01/01/26");
+    Harness again;
+    Context shown(again.console, again.printer, again.clock, again.launcher, files, testing::menuState(h.dir.path()));
+    EXPECT_THROW(runProgram(shown, program), testing::ScriptExhausted);
+    EXPECT_TRUE(startsWith(again.console.row(1), "A save that was cut short could not be undone (error 70)."))
+        << again.console.row(1);
+}
+
 }  // namespace
 }  // namespace kv
