@@ -22,7 +22,14 @@ class KernelFileLock final : public FileLock {
 public:
     KernelFileLock(int fd, std::string path, LockKind kind, bool writable)
         : fd_(fd), path_(std::move(path)), kind_(kind), writable_(writable) {}
-    ~KernelFileLock() override { ::close(fd_); }
+    // A lock kept for a program start that did not happen ends here with its hand-over.
+    ~KernelFileLock() override {
+        if (kept_) {
+            const char* value = std::getenv(HandOverVariable);
+            if (value && std::string(value) == handOverText()) ::unsetenv(HandOverVariable);
+        }
+        ::close(fd_);
+    }
     KernelFileLock(const KernelFileLock&) = delete;
     KernelFileLock& operator=(const KernelFileLock&) = delete;
 
@@ -44,20 +51,35 @@ public:
     void keepAcrossProgramStart() override {
         int flags = ::fcntl(fd_, F_GETFD);
         if (flags < 0 || ::fcntl(fd_, F_SETFD, flags & ~FD_CLOEXEC) != 0) return;
-        ::setenv(HandOverVariable, (std::to_string(fd_) + ":" + path_).c_str(), 1);
+        ::setenv(HandOverVariable, handOverText().c_str(), 1);
+        kept_ = true;
     }
 
 private:
+    std::string handOverText() const { return std::to_string(fd_) + ":" + path_; }
+
     int fd_;
     std::string path_;
     LockKind kind_;
     bool writable_;
+    bool kept_ = false;
 };
 
 bool sameFile(int fd, const std::string& path) {
     struct stat open{}, named{};
     return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
            open.st_ino == named.st_ino;
+}
+
+// True when the open descriptor is a lock file of a data folder: only such a descriptor
+// is closed when it was handed over for another folder.
+bool isStoreLockFile(int fd, const std::string& handedPath) {
+    char link[4096];
+    ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof link - 1);
+    if (n <= 0) return false;
+    std::string target(link, static_cast<std::size_t>(n));
+    auto name = [](const std::string& p) { return p.substr(p.find_last_of('/') + 1); };
+    return name(target) == name(handedPath) && sameFile(fd, target);
 }
 
 }  // namespace
@@ -76,13 +98,15 @@ std::unique_ptr<FileLock> inheritedFileLock(const std::string& path) {
         return nullptr;
     }
     if (fd < 0 || ::fcntl(fd, F_GETFD) < 0) return nullptr;
-    // From here the descriptor is ours: closed again at the next program start, or now
-    // when it is not the file asked for.
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    if (handOver.substr(colon + 1) != path || !sameFile(fd, path)) {
-        ::close(fd);
+    const std::string handedPath = handOver.substr(colon + 1);
+    if (handedPath != path || !sameFile(fd, path)) {
+        // A lock handed over for another folder is let go; any other descriptor of that
+        // number is none of this program's business.
+        if (isStoreLockFile(fd, handedPath)) ::close(fd);
         return nullptr;
     }
+    // From here the descriptor is ours, closed again at the next program start.
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     int mode = ::fcntl(fd, F_GETFL);
     bool writable = mode >= 0 && (mode & O_ACCMODE) != O_RDONLY;
     return std::make_unique<KernelFileLock>(fd, path, LockKind::Exclusive, writable);

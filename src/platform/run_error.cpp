@@ -9,7 +9,8 @@ int failureCodeForErrno(int err) {
         case ENOENT: return failure::FileNotFound;
         case ENOTDIR: return failure::PathNotFound;
         case ENOSPC:
-        case EDQUOT: return failure::DiskFull;
+        case EDQUOT:
+        case EFBIG: return failure::DiskFull;
         case EACCES:
         case EPERM:
         case EROFS: return failure::PermissionDenied;

@@ -58,7 +58,7 @@ TEST(FileLock, AKeptLockIsHeldByTheNextProgramAndOnlyThen) {
         EXPECT_EQ(startProgram(check, path), 0);
         EXPECT_EQ(startProgram(check, dir.file("OTHER.LCK")), 1);
     }
-    ::unsetenv("KV_STORE_LOCK");  // this process started no program of the suite in the end
+    EXPECT_EQ(std::getenv("KV_STORE_LOCK"), nullptr);  // the hand-over ended with the lock
     EXPECT_TRUE(lockFileAt(path, LockKind::Exclusive, LockWait::No));
 }
 

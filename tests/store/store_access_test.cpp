@@ -93,7 +93,7 @@ TEST(StoreLock, AKeptLockGoesOnToTheNextProgramAndEndsWithIt) {
     EXPECT_EQ(h.run(next), "KV0000");
     EXPECT_FALSE(h.ctx.storeLock);
     EXPECT_TRUE(other.h.ctx.files.lock(h.dir.file(StoreLockName), LockKind::Exclusive, LockWait::No));
-    ::unsetenv("KV_STORE_LOCK");  // no program was started for real
+    EXPECT_EQ(std::getenv("KV_STORE_LOCK"), nullptr);  // the hand-over ended with the lock
 }
 
 TEST(StoreLock, ReportsShareTheLandingLockThatASaveNeeds) {
