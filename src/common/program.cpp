@@ -23,7 +23,9 @@ std::optional<std::string> runProgram(Context& ctx, Program& program) {
     adoptHandedOverLock(ctx);
     try {
         try {
-            recoverStoreAtStart(ctx);
+            // A program without the start-up sequence (the version poll, run with no
+            // terminal) opens no store.
+            if (program.runsStartUpSequence()) recoverStoreAtStart(ctx);
             program.run(ctx);
         } catch (const RunError& error) {
             runErrorHandler(ctx, error);
