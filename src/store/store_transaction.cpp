@@ -100,6 +100,8 @@ void StoreTransaction::commit() {
 std::string StoreTransaction::journalPath() const { return folder_ + JournalName; }
 
 RollbackJournal StoreTransaction::originals() const {
+    // A whole file's bytes, however long it is.
+    const std::vector<std::pair<std::uint64_t, std::uint64_t>> wholeFile{{0, UINT64_MAX / 2}};
     RollbackJournal journal;
     for (const StagedFile& s : records_) {
         const std::uint64_t length = static_cast<std::uint64_t>(s.file->recordLength());
@@ -108,10 +110,10 @@ RollbackJournal StoreTransaction::originals() const {
         journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(s.file->path()), ranges));
     }
     for (const auto& [path, bytes] : contents_) {
-        journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(path), {{0, UINT64_MAX / 2}}));
+        journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(path), wholeFile));
     }
     for (const std::string& path : removals_) {
-        journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(path), {{0, UINT64_MAX / 2}}));
+        journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(path), wholeFile));
     }
     return journal;
 }
