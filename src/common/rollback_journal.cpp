@@ -52,8 +52,12 @@ private:
     bool ok_ = true;
 };
 
-std::string pathOf(const std::string& folder, const std::string& name) {
-    return name.find('/') == std::string::npos ? folder + name : name;
+// A journal names only files of its own folder: a name that reaches anywhere else makes
+// the journal none of the suite's, so a file planted in the data folder cannot have a
+// recovery write or remove files outside it.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
 }
 
 }  // namespace
@@ -88,6 +92,7 @@ std::optional<RollbackJournal> decodeJournal(std::string_view bytes) {
     for (std::uint64_t f = 0; f < files && in.ok(); ++f) {
         JournalEntry e;
         e.name = in.text(in.number(2));
+        if (!isPlainName(e.name)) return std::nullopt;
         e.existed = in.number(1) != 0;
         e.length = in.number(8);
         std::uint64_t regions = in.number(4);
@@ -104,11 +109,11 @@ std::optional<RollbackJournal> decodeJournal(std::string_view bytes) {
 }
 
 std::string journalNameFor(const std::string& folder, const std::string& path) {
-    if (!folder.empty() && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0) {
+    if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0) {
         std::string name = path.substr(folder.size());
-        if (name.find('/') == std::string::npos) return name;
+        if (isPlainName(name)) return name;
     }
-    return path;
+    throw RunError(failure::IllegalFunctionCall, path + " is not a file of the data folder " + folder);
 }
 
 JournalEntry captureOriginal(FileSystem& files, const std::string& folder, const std::string& path,
@@ -136,7 +141,7 @@ JournalEntry captureOriginal(FileSystem& files, const std::string& folder, const
 
 void rollBack(FileSystem& files, const std::string& folder, const RollbackJournal& journal) {
     for (const JournalEntry& e : journal.entries) {
-        std::string path = pathOf(folder, e.name);
+        std::string path = folder + e.name;
         if (!e.existed) {
             // Only a file the save made is taken away, never a folder in its place.
             if (files.exists(path)) files.remove(path);

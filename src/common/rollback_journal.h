@@ -8,7 +8,7 @@
 // Layout, numbers little-endian:
 //   "KVJRNL01"                       8 bytes
 //   file count                       4 bytes
-//   per file: name length (2), name  the name inside the folder (or a full path)
+//   per file: name length (2), name  the file's name inside the folder (no "/")
 //             existed (1)            0 when the save makes the file
 //             length (8)             the file's length before the save
 //             region count (4), per region: offset (8), byte count (4), the bytes
@@ -47,13 +47,14 @@ std::string encodeJournal(const RollbackJournal& journal);
 // The journal in `bytes`; nothing when it is not a whole journal.
 std::optional<RollbackJournal> decodeJournal(std::string_view bytes);
 
-// The entry for the file at `path`, named for a journal of `folder`: what it holds now in the byte ranges [offset, offset + size) about to be
+// The entry for the file at `path`, which lies in `folder`: what it holds now in the byte ranges [offset, offset + size) about to be
 // written (ranges that touch are taken as one), and its length. A missing file is noted
 // as one the save makes.
 JournalEntry captureOriginal(FileSystem& files, const std::string& folder, const std::string& path,
                              const std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges);
 
-// The name an entry keeps for `path` in a journal of `folder`.
+// The name an entry keeps for `path` in a journal of `folder`: the file's name in it.
+// Raises RunError 5 for a file of another folder (a save changes one folder's files).
 std::string journalNameFor(const std::string& folder, const std::string& path);
 
 // Puts every file of the journal back as it was and makes it durable. Raises RunError.

@@ -135,6 +135,26 @@ TEST(RollbackJournal, RecoveryUndoesAWholeJournalAndOnlyRemovesATornOne) {
     EXPECT_FALSE(dir.exists(JournalName));
 }
 
+// A journal planted in the data folder cannot reach files elsewhere, and no save stages one.
+TEST(RollbackJournal, AJournalNamingAFileOutsideItsFolderIsNoneOfOurs) {
+    TempDir dir, elsewhere;
+    PosixFileSystem files;
+    elsewhere.write("victim", "keep me");
+    const std::string outside[] = {elsewhere.file("victim"), "../" + elsewhere.file("victim").substr(1), ".."};
+    for (const std::string& name : outside) {
+        RollbackJournal planted;
+        planted.entries.push_back({name, false, 0, {}});
+        dir.write(JournalName, encodeJournal(planted));
+        EXPECT_EQ(recoverFolder(files, dir.path()), std::vector<std::string>()) << name;
+        EXPECT_EQ(elsewhere.read("victim"), "keep me") << name;
+        EXPECT_FALSE(dir.exists(JournalName)) << name;
+    }
+    StoreTransaction tx(files, dir.path());
+    tx.replaceContent(elsewhere.file("victim"), "changed");
+    EXPECT_EQ(failureOf([&] { tx.commit(); }), failure::IllegalFunctionCall);
+    EXPECT_EQ(elsewhere.read("victim"), "keep me");
+}
+
 TEST(RollbackJournal, ASaveUndoesAStaleJournalBeforeItLands) {
     TempDir dir;
     PosixFileSystem files;
