@@ -46,11 +46,6 @@ struct Context {
     WindowStack windows;
     WindowStack windows3;
 
-    // The store lock the running program holds (the write lock, or the landing lock shared
-    // by a report), and whether it goes on to the next program started.
-    std::unique_ptr<FileLock> storeLock;
-    bool storeLockKept = false;
-
     Context(Console& c, Printer& p, const Clock& k, Launcher& l, FileSystem& f, SharedState s = {})
         : console(c), printer(p), clock(k), launcher(l), files(f), state(std::move(s)) {}
 
@@ -67,6 +62,11 @@ struct Context {
     void normalColours() { console.setColour(int(state.NormalFg), int(state.NormalBg)); }
     void highlightColours() { console.setColour(int(state.HighlightFg), int(state.HighlightBg)); }
     void brightColours() { console.setColour(int(state.NormalFg) + 8, int(state.NormalBg)); }
+
+    // The store lock the running program holds (the write lock, or the landing lock shared
+    // by a report), and whether it goes on to the next program started.
+    std::unique_ptr<FileLock> storeLock;
+    bool storeLockKept = false;
 };
 
 }  // namespace kv
