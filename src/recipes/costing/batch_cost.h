@@ -7,7 +7,6 @@
 #include "recipes/costing/ingredient_files.h"
 #include "store/recipe_records.h"
 #include "store/view_file.h"
-#include "store/store_transaction.h"
 
 namespace kv {
 
@@ -25,9 +24,5 @@ float batchItemCost(float batchCost, float yield);
 // record of the file. A cost beyond the file's number format raises RunError 6 before
 // anything is written.
 bool storeBatchItemCost(ViewFile<InventoryItem>& inventory, int batchItem, float batchCost, float yield);
-// The same record change staged in `save` (committed by the caller with the rest of the
-// program's save) instead of written at once.
-bool storeBatchItemCost(StoreTransaction& save, ViewFile<InventoryItem>& inventory, int batchItem, float batchCost,
-                        float yield);
 
 }  // namespace kv

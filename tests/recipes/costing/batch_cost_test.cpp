@@ -66,19 +66,5 @@ TEST(BatchCost, StoringWritesFields43And19OfTheBatchItemOnly) {
     EXPECT_EQ(store.inventory.count(), 2);
 }
 
-TEST(BatchCost, AStagedCostLandsWithTheSaveThatHoldsIt) {
-    TempDir dir;
-    RecipeStore store(dir.path());
-    store.add(ingredient("SOUP (BAT)", 9.0f, 0));
-    std::string before = store.inventory.read(1).bytes();
-    PosixFileSystem files;
-    StoreTransaction save(files, dir.path());
-    EXPECT_TRUE(storeBatchItemCost(save, store.inventory, 1, 12.0f, 4.0f));
-    EXPECT_FALSE(storeBatchItemCost(save, store.inventory, 2, 12.0f, 4.0f));
-    EXPECT_EQ(store.inventory.read(1).bytes(), before);
-    save.commit();
-    EXPECT_FLOAT_EQ(store.inventory.read(1).currentCost(), 3.0f);
-}
-
 }  // namespace
 }  // namespace kv
