@@ -30,11 +30,12 @@ struct MaintainedFiles {
     }
 };
 
-// Opens the maintained file, then the inventory file; a missing file is created empty.
+// Opens the maintained file, then the inventory file: for changes a missing file is
+// created empty, for reading it reads as empty.
 template <class View>
-MaintainedFiles<View> openMaintainedFiles(Context& ctx) {
-    ViewFile<View> records = openMaintainedFile<View>(ctx);
-    ViewFile<InventoryItem> inventory = openStoreFile<InventoryItem>(ctx);
+MaintainedFiles<View> openMaintainedFiles(Context& ctx, StoreUse use) {
+    ViewFile<View> records = openMaintainedFile<View>(ctx, use);
+    ViewFile<InventoryItem> inventory = openStoreFile<InventoryItem>(ctx, recordAccessFor(use));
     return MaintainedFiles<View>{std::move(records), std::move(inventory)};
 }
 

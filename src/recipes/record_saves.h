@@ -24,12 +24,21 @@ int appendRecordOf(Context& ctx, ViewFile<View>& file, const View& record) {
     return number;
 }
 
-// Opens a recipe, sub-recipe or batch file of the store; one without records gets a
-// blank record 1 at once.
+// What a program's function does with the store.
+enum class StoreUse { Changes, Reading };
+
+// The record access of a function's files: for changes a missing file is created empty;
+// for reading a missing file reads as empty and nothing is made.
+inline RecordAccess recordAccessFor(StoreUse use) {
+    return use == StoreUse::Changes ? RecordAccess::ReadWrite : RecordAccess::ReadIfPresent;
+}
+
+// Opens a recipe, sub-recipe or batch file of the store. For changes one without records
+// gets a blank record 1 at once; for reading nothing is written.
 template <class View>
-ViewFile<View> openMaintainedFile(Context& ctx) {
-    ViewFile<View> file = openStoreFile<View>(ctx);
-    if (file.count() == 0) appendRecordOf(ctx, file, View());
+ViewFile<View> openMaintainedFile(Context& ctx, StoreUse use = StoreUse::Changes) {
+    ViewFile<View> file = openStoreFile<View>(ctx, recordAccessFor(use));
+    if (use == StoreUse::Changes && file.count() == 0) appendRecordOf(ctx, file, View());
     return file;
 }
 

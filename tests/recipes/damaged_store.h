@@ -101,16 +101,18 @@ inline bool endedNormally(const std::optional<std::string>& next) {
 // Runs function `function` of program P over the damaged store with the keys; fails the
 // test when the run does not end normally or, for `unchanged`, when a file changed. The
 // file P maintains (`maintained`, records like `blank`) gets its blank record 1 at
-// start-up when it holds no whole record.
+// start-up when it holds no whole record and the function `changes` the store.
 template <class P, class Blank>
 void runDamaged(const Damage& d, int function, const std::string& keys, bool unchanged, const std::string& maintained,
-                const Blank& blank) {
+                const Blank& blank, bool changes) {
     Harness h;
     RecipeStore store(h.dir.path());
     soundStore(store);
     ASSERT_NO_THROW(d.apply(h, store)) << d.what;
     auto before = snapshot(h);
-    if (before[maintained].size() < blank.bytes().size()) before[maintained] = blank.bytes();
+    // A function that changes the store gives a maintained file without a whole record
+    // its blank record 1 at start; the reports only read.
+    if (changes && before[maintained].size() < blank.bytes().size()) before[maintained] = blank.bytes();
     h.ctx.state.RequestCode = static_cast<float>(function);
     h.type(keys);
     std::optional<std::string> next;

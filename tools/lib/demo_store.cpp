@@ -10,6 +10,7 @@
 #include "tools/lib/demo_reports.h"
 #include "tools/lib/financial_year.h"
 #include "tools/lib/store_builders.h"
+#include "store/store_transaction.h"
 
 namespace kv {
 namespace {
@@ -711,9 +712,11 @@ std::vector<std::pair<std::string, std::string>> demoStoreFiles(const DemoStore&
 }
 
 void writeDemoStore(FileSystem& files, const std::string& folder, const std::string& suffix, const DemoStore& store) {
+    StoreTransaction save(files, folder);
     for (const auto& [name, content] : demoStoreFiles(store, suffix)) {
-        files.replaceContent(nameOnDisk(folder + name), content);
+        save.replaceContent(nameOnDisk(folder + name), content);
     }
+    save.commit();
 }
 
 }  // namespace kv

@@ -10,11 +10,8 @@ namespace kv {
 
 void BatchProgram::run(Context& ctx) {
     ctx.console.cls();
-    BatchFiles files = openMaintainedFiles<BatchRecipe>(ctx);
-    auto maintain = [&](BatchMaintenance::Mode mode) {
-        holdStoreForChanges(ctx);
-        BatchMaintenance(ctx, files, mode).run();
-    };
+    BatchFiles files = openMaintainedFiles<BatchRecipe>(ctx, holdStoreForFunction(ctx, {1, 3}));
+    auto maintain = [&](BatchMaintenance::Mode mode) { BatchMaintenance(ctx, files, mode).run(); };
     dispatchProgramFunctions(ctx, {[&] { maintain(BatchMaintenance::Mode::Maintenance); },
                                    [&] {
                                        printReportJob(ctx, RetryingPrinter::IllegalFunctionCall::Fails,

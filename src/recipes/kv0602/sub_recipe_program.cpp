@@ -10,15 +10,12 @@ namespace kv {
 
 void SubRecipeProgram::run(Context& ctx) {
     ctx.console.cls();
-    SubRecipeFiles files = openMaintainedFiles<SubRecipe>(ctx);
+    SubRecipeFiles files = openMaintainedFiles<SubRecipe>(ctx, holdStoreForFunction(ctx, {1}));
     auto report = [&](const std::function<void(Printer&, const ReportHeading&)>& print) {
         printReportJob(ctx, RetryingPrinter::IllegalFunctionCall::Fails, print);
     };
     dispatchProgramFunctions(
-        ctx, {[&] {
-                  holdStoreForChanges(ctx);
-                  SubRecipeMaintenance(ctx, files).run();
-              },
+        ctx, {[&] { SubRecipeMaintenance(ctx, files).run(); },
               [&] {
                   report([&](Printer& out, const ReportHeading& heading) {
                       printSubRecipeListing(out, files.records, files.ingredients(), heading,

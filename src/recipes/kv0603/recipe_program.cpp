@@ -36,7 +36,7 @@ void RecipeProgram::run(Context& ctx) {
 void RecipeProgram::startUp() {
     Console& con = ctx_->console;
     con.cls();
-    files_.emplace(openRecipeProgramFiles(*ctx_));
+    files_.emplace(openRecipeProgramFiles(*ctx_, holdStoreForFunction(*ctx_, {1})));
     con.locate(1, 1);
     con.print(LoadingIndex);
     con.refresh();
@@ -45,7 +45,6 @@ void RecipeProgram::startUp() {
 }
 
 void RecipeProgram::maintainRecipes() {
-    holdStoreForChanges(*ctx_);
     RecipeMaintenance(*ctx_, *files_, index_, itemCount_).run();
 }
 

@@ -1,14 +1,13 @@
 #include "recipes/kv0603/recipe_program_files.h"
 
-#include "recipes/record_saves.h"
-
 namespace kv {
 
-RecipeProgramFiles openRecipeProgramFiles(Context& ctx) {
-    ViewFile<Recipe> recipes = openMaintainedFile<Recipe>(ctx);
-    ViewFile<InventoryItem> inventory = openStoreFile<InventoryItem>(ctx);
-    ViewFile<SubRecipe> subRecipes = openStoreFile<SubRecipe>(ctx);
-    ViewFile<SalesItem> items = openStoreFile<SalesItem>(ctx);
+RecipeProgramFiles openRecipeProgramFiles(Context& ctx, StoreUse use) {
+    const RecordAccess access = recordAccessFor(use);
+    ViewFile<Recipe> recipes = openMaintainedFile<Recipe>(ctx, use);
+    ViewFile<InventoryItem> inventory = openStoreFile<InventoryItem>(ctx, access);
+    ViewFile<SubRecipe> subRecipes = openStoreFile<SubRecipe>(ctx, access);
+    ViewFile<SalesItem> items = openStoreFile<SalesItem>(ctx, access);
     return RecipeProgramFiles{std::move(recipes), std::move(inventory), std::move(subRecipes), std::move(items)};
 }
 

@@ -14,7 +14,7 @@ using testing::Damage;
 using testing::damages;
 
 void runDamaged(const Damage& d, int function, const std::string& keys, bool unchanged) {
-    testing::runDamaged<BatchProgram>(d, function, keys, unchanged, "KVDBRECP.1", BatchRecipe());
+    testing::runDamaged<BatchProgram>(d, function, keys, unchanged, "KVDBRECP.1", BatchRecipe(), function != 2);
 }
 
 TEST(BatchRobustness, TheReportAndTheReviewChangeNothingAndRandomKeysEndNormally) {

@@ -13,7 +13,7 @@ using testing::Damage;
 using testing::damages;
 
 void runDamaged(const Damage& d, int function, const std::string& keys, bool unchanged) {
-    testing::runDamaged<SubRecipeProgram>(d, function, keys, unchanged, "KVDSRECP.1", SubRecipe());
+    testing::runDamaged<SubRecipeProgram>(d, function, keys, unchanged, "KVDSRECP.1", SubRecipe(), function == 1);
 }
 
 TEST(SubRecipeRobustness, TheReportsChangeNothingAndRandomKeysEndNormally) {

@@ -12,7 +12,7 @@ using testing::damages;
 using testing::Damage;
 
 void runDamaged(const Damage& d, int function, const std::string& keys, bool unchanged) {
-    testing::runDamaged<RecipeProgram>(d, function, keys, unchanged, "KVDRECP.1", Recipe());
+    testing::runDamaged<RecipeProgram>(d, function, keys, unchanged, "KVDRECP.1", Recipe(), function == 1);
 }
 
 TEST(RecipeRobustness, TheReportsOverDamagedFilesEndNormallyAndChangeNothing) {
