@@ -8,6 +8,7 @@
 #include "common/error_handler.h"
 #include "common/settings.h"
 #include "common/state_file.h"
+#include "platform/ending_signals.h"
 #include "platform/exec_launcher.h"
 #include "platform/printer_target.h"
 #include "platform/terminal_console.h"
@@ -73,6 +74,15 @@ int runInTerminal(Program& program, std::string& trouble) {
                          name.c_str());
         return 1;
     }
+    // However the program ends from here on (a signal or an exception included), the
+    // session folder goes with it; a hand-over to the next program keeps it, since the
+    // exec ends neither.
+    installEndingSignalHandlers();
+    if (session->inSessionFolder()) removeFolderOnEnding(session->folder());
+    struct EndOfSession {
+        const StateFile& session;
+        ~EndOfSession() { session.endSession(); }
+    } endOfSession{*session};
     std::optional<SharedState> block = session->readBlock();
     std::optional<ScreenGrid> shown = session->readScreen();
 
@@ -99,7 +109,6 @@ int runInTerminal(Program& program, std::string& trouble) {
             if (!next) trouble = error.what();
         }
     }
-    session->endSession();
     return trouble.empty() ? 0 : 1;
 }
 

@@ -14,6 +14,11 @@ std::optional<std::string> environmentValue(const char* name);
 // Sets an environment variable for this process and the programs it starts.
 void setEnvironmentValue(const char* name, const std::string& value);
 
+// This process's id.
+long currentProcessId();
+// True when a process with this id exists (whoever it belongs to).
+bool processExists(long pid);
+
 // The folder of the running binary (symbolic links followed), ending in "/"; "" when the
 // system cannot tell.
 std::string runningProgramFolder();

@@ -7,8 +7,13 @@ command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
 work="$(mktemp -d)"
 session="kv-e2e-$$-$RANDOM"
+# Every tmux command goes to a server of the script's own (its own socket, no user
+# configuration), so that a run from inside someone's tmux never touches their sessions.
+tmux_socket="kv-e2e-$$-$RANDOM"
+unset TMUX
+tmux() { command tmux -L "$tmux_socket" -f /dev/null "$@"; }
 cleanup() {
-  tmux kill-session -t "$session" 2>/dev/null || true
+  tmux kill-server 2>/dev/null || true
   rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
 }
 trap cleanup EXIT
@@ -60,11 +65,16 @@ wait_gone() {
   fail "the screen still shows: $1"
 }
 
+# The terminal type the suite is run under: $KV_E2E_TERM, xterm-256color when not set.
+# Scripts that check terminal behaviour run once per type of $e2e_terms.
+term="${KV_E2E_TERM:-xterm-256color}"
+e2e_terms=(xterm-256color screen-256color linux)
+
 # Starts the session: a shell with a bare environment in the work folder, whose prompt
 # has shown, so that typed keys reach it.
 start_shell() {
   tmux new-session -d -s "$session" -x 80 -y 25 \
-    "env -i PATH=/usr/bin:/bin HOME=$work TERM=xterm-256color KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
+    "env -i PATH=/usr/bin:/bin HOME=$work TERM=$term KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
   tmux send-keys -t "$session" "cd $work && PS1='READY\$ '" Enter
   wait_for 'READY$'
 }
