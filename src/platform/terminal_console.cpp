@@ -179,11 +179,7 @@ struct TerminalConsole::Terminal {
             std::string seq(extra.sequence);
             if (key_defined(seq.c_str()) == 0) define_key(seq.c_str(), extra.keyCode);
         }
-        for (const auto& keypadKey : keypadSequences()) {
-            std::string seq(keypadKey.sequence);
-            define_key(seq.c_str(), 0);  // whatever the terminfo entry made of it
-            define_key(seq.c_str(), keypadKey.keyCode);
-        }
+
         std::string ss = terminfo::string("Ss");
         if (!ss.empty()) cursorStyle = ss;
         else if (knowsCursorStyle(std::getenv("TERM"))) cursorStyle = "\033[%p1%d q";
@@ -193,7 +189,18 @@ struct TerminalConsole::Terminal {
             keypad(stdscr, TRUE);
             setUpColours();
         }
+        bindKeypad();
         prepareReset();
+    }
+
+    // Binds the application keypad's sequences over whatever the terminfo entry made of
+    // them; after keypad(), which reads the entry's keys.
+    static void bindKeypad() {
+        for (const auto& keypadKey : keypadSequences()) {
+            std::string seq(keypadKey.sequence);
+            define_key(seq.c_str(), 0);
+            define_key(seq.c_str(), keypadKey.keyCode);
+        }
     }
 
     Terminal(const Terminal&) = delete;

@@ -73,6 +73,9 @@ e2e_terms=(xterm-256color screen-256color linux)
 # Starts the session: a shell with a bare environment in the work folder, whose prompt
 # has shown, so that typed keys reach it.
 start_shell() {
+  # A session that outlives the others keeps the server up between end_session and the
+  # next start (a server that exits with its last session may refuse the next one).
+  tmux has-session -t keeper 2>/dev/null || tmux new-session -d -s keeper -x 80 -y 25 "exec sleep 100000"
   tmux new-session -d -s "$session" -x 80 -y 25 \
     "env -i PATH=/usr/bin:/bin HOME=$work TERM=$term KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
   tmux send-keys -t "$session" "cd $work && PS1='READY\$ '" Enter
@@ -85,4 +88,30 @@ start_suite() {
   start_shell
   tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
   wait_for "Back Office Main Menu - DEMO GRILL"
+}
+
+# Ends the session (and whatever runs in it), so that the next start_shell makes a new
+# one, for instance under another terminal type.
+end_session() { tmux kill-session -t "$session" 2>/dev/null || true; }
+
+# The process id of the program running in the session's shell (its only child).
+suite_pid() {
+  local shell
+  shell="$(tmux display-message -p -t "$session" '#{pane_pid}')"
+  pgrep -P "$shell" | head -1
+}
+
+# A pane flag of the session ("alternate_on", "cursor_flag", ...).
+pane_flag() { tmux display-message -p -t "$session" "#{$1}"; }
+
+# The session folders of the suite in the work folder's runtime folder.
+session_folders() { find "$work/runtime" -mindepth 1 -maxdepth 1 -name 'kv-*' -printf '%f\n' | sort; }
+
+# Waits until the file exists and is not empty (up to 10 s).
+wait_file() {
+  for _ in $(seq 1 200); do
+    [ -s "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "no file $1"
 }
