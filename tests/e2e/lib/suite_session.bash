@@ -94,11 +94,13 @@ start_suite() {
 # one, for instance under another terminal type.
 end_session() { tmux kill-session -t "$session" 2>/dev/null || true; }
 
-# The process id of the program running in the session's shell (its only child).
+# The process id of the program running in the session's shell: the last of the line of
+# children that starts at the shell.
 suite_pid() {
-  local shell
-  shell="$(tmux display-message -p -t "$session" '#{pane_pid}')"
-  pgrep -P "$shell" | head -1
+  local pid child
+  pid="$(tmux display-message -p -t "$session" '#{pane_pid}')"
+  while child="$(pgrep -P "$pid" | head -1)" && [ -n "$child" ]; do pid="$child"; done
+  echo "$pid"
 }
 
 # A pane flag of the session ("alternate_on", "cursor_flag", ...).
