@@ -250,7 +250,10 @@ struct TerminalConsole::Terminal {
     void repaintAll(const Console& con) {
         shown.reset();
         cursorStyleSent.reset();
-        visibilitySent.reset();
+        // Curses sends nothing for a visibility it believes in force: the terminal shows
+        // the cursor now (a stop gave it back so), and curses is told the same.
+        curs_set(1);
+        visibilitySent = 1;
         clearok(curscr, TRUE);
         draw(con);
     }
@@ -507,7 +510,8 @@ std::optional<Key> TerminalConsole::nextKey(std::optional<Clock::time_point> dea
             t.draw(*this);
             continue;
         }
-        if (rc != KEY_CODE_YES && ch == CtrlZ) {
+        // Some terminfo entries (the Linux console's) name Ctrl-Z the suspend key.
+        if ((rc != KEY_CODE_YES && ch == CtrlZ) || (rc == KEY_CODE_YES && ch == KEY_SUSPEND)) {
             stopLikeCtrlZ();
             if (takeResumed()) t.repaintAll(*this);
             continue;
