@@ -20,12 +20,12 @@ std::optional<std::string> fullScreenTerminalProblem() {
     TERMINAL* saved = cur_term;
     int error = 0;
     if (setupterm(term, STDOUT_FILENO, &error) != OK)
-        return std::string("the terminal type ") + term + " is not known here";
+        return std::string("TERM=") + term + " is a terminal type not known here";
     char* cup = tigetstr("cup");
     bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1);
     TERMINAL* ours = set_curterm(saved);
     del_curterm(ours);
-    if (!addressable) return std::string("the terminal type ") + term + " cannot place the cursor";
+    if (!addressable) return std::string("TERM=") + term + " cannot place the cursor";
     return std::nullopt;
 }
 
