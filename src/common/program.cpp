@@ -12,6 +12,9 @@ std::optional<std::string> runProgram(Context& ctx, Program& program) {
         if (ctx.state.RunRequest == "99") return std::string("KV0VP");
         if (ctx.state.MenuMarker != 2) return std::nullopt;
     }
+    // Every cell a program does not colour otherwise is in the normal colours, its first
+    // clear of the screen included.
+    if (program.runsStartUpSequence()) ctx.normalColours();
     try {
         try {
             program.run(ctx);

@@ -70,7 +70,7 @@ int runInTerminal(Program& program, std::string& trouble) {
     const std::string name = program.identity().name;
     if (!session) {
         if (::isatty(2))
-            std::fprintf(stderr, "%s is a program of the KV back office suite: start the suite with kv (kv --help)\n",
+            std::fprintf(stderr, "%s: part of the KV back office suite; start the suite with kv (kv --help)\n",
                          name.c_str());
         return 1;
     }

@@ -222,7 +222,7 @@ std::string launcherHelp() {
            "\n"
            "  kv                      start the main menu\n"
            "  kv PROGRAM [FUNCTION]   start one function directly, for example \"kv KV0603 3\"\n"
-           "                          (recipe quick reference); the suite ends when it is done\n"
+           "                          (recipe quick reference); the suite ends with it\n"
            "  kv --store N ...        work on store N of the settings\n"
            "  kv --versions           list the ten programs with their versions\n"
            "  kv --settings           show the settings file read and what is wrong in it\n"
