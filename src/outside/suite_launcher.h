@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_folder_check.h"
 #include "common/settings.h"
 #include "common/shared_state.h"
 
@@ -47,7 +48,6 @@ std::string formatVersionList(const std::vector<VersionLine>& lines);
 
 std::string launcherHelp();
 
-struct DataFolderProblem;
 // What `kv --settings` prints: the settings file read, the folders, the stores (their
 // names, code page 437 text, as UTF-8) and every problem, one per line. No control byte
 // of a path or a message reaches the terminal: each is written as \xHH.
