@@ -1,6 +1,11 @@
 // The console on a real terminal (ncursesw): shows the 80 x 25 grid at the top left of
 // the terminal, sending only the cells that changed, reads keys without spinning, rings
-// the bell for tones, and restores the terminal on every way out, signals included.
+// the bell for tones, and restores the terminal on every way out, signals included
+// (platform/ending_signals.h). Two keys belong to the console, not to the programs:
+// Ctrl-Z stops the suite to the shell (the terminal given back, the whole screen painted
+// again on `fg`), Ctrl-L paints the whole screen again. The keypad types its keys in
+// application mode too, and an escape sequence the terminal library does not know is one
+// ignored key.
 //
 // Start is lazy: constructing the console touches nothing; the terminal is set up on the
 // first refresh or key read, so a program that ends at once writes nothing to it.

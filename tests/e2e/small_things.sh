@@ -17,12 +17,15 @@ foreign_backgrounds() {
   tmux capture-pane -p -t "$session" -e -N | grep -oE $'\e\\[[0-9;]*m' | grep -E '(\[|;)(4[0-35-689]|10[0-7]|0)?m|48;5' || true
 }
 
+# True when the terminal type can hide the cursor (vt100 cannot).
+hides_cursor() { tput -T "$term" civis >/dev/null 2>&1; }
+
 for term in "${e2e_terms[@]}"; do
   start_suite
   tmux send-keys -t "$session" "a"
   wait_for "Recipe Maintenance"
   wait_for "[F1] Exit"
-  [ -z "$(foreign_backgrounds)" ] || fail "$term: the recipe screen has cells in other colours: $(foreign_backgrounds | sort -u | cat -v)"
+  [ "$(tput -T "$term" colors)" -lt 8 ] || [ -z "$(foreign_backgrounds)" ] || fail "$term: the recipe screen has cells in other colours: $(foreign_backgrounds | sort -u | cat -v)"
   tmux send-keys -t "$session" F1
   wait_for "Back Office Main Menu - DEMO GRILL"
 
@@ -30,10 +33,10 @@ for term in "${e2e_terms[@]}"; do
   tmux send-keys -t "$session" "m"
   wait_for "Edit Dates"
   screen | sed -n 4p | grep -qF " 1/ 1/92  WED" || fail "$term: \" 1/ 1/92\" is not read as the date 01/01/92"
-  [ "$(pane_flag cursor_flag)" = 0 ] || fail "$term: the pay period menu shows a cursor"
+  ! hides_cursor || [ "$(pane_flag cursor_flag)" = 0 ] || fail "$term: the pay period menu shows a cursor"
   tmux send-keys -t "$session" Down Enter
   wait_for "Bi-Weekly Pay Periods"
-  [ "$(pane_flag cursor_flag)" = 0 ] || fail "$term: the fill menu shows a cursor"
+  ! hides_cursor || [ "$(pane_flag cursor_flag)" = 0 ] || fail "$term: the fill menu shows a cursor"
   tmux send-keys -t "$session" F1
   wait_gone "Bi-Weekly Pay Periods"
   tmux send-keys -t "$session" F1

@@ -23,6 +23,7 @@ for term in "${e2e_terms[@]}"; do
   tmux send-keys -t "$session" Down Down
   wait_for "Print one line per recipe with its cost"
   shown="$(picture)"
+  cursor="$(pane_flag cursor_flag)"  # hidden, where the terminal type can hide it
 
   tmux send-keys -t "$session" C-z
   wait_for "Stopped"
@@ -36,7 +37,7 @@ for term in "${e2e_terms[@]}"; do
   wait_for "Back Office Main Menu - DEMO GRILL"
   for _ in $(seq 1 100); do [ "$(picture)" = "$shown" ] && break; sleep 0.05; done
   [ "$(picture)" = "$shown" ] || fail "$term: fg did not bring back the screen as it was"
-  [ "$(pane_flag cursor_flag)" = 0 ] || fail "$term: the cursor shows on the menu after fg"
+  [ "$(pane_flag cursor_flag)" = "$cursor" ] || fail "$term: the cursor is not as it was after fg"
   echo "ok: $term: Ctrl-Z and fg"
 
   # Something writes over the screen; Ctrl-L paints it again from the suite's grid.

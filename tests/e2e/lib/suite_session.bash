@@ -66,9 +66,10 @@ wait_gone() {
 }
 
 # The terminal type the suite is run under: $KV_E2E_TERM, xterm-256color when not set.
-# Scripts that check terminal behaviour run once per type of $e2e_terms.
+# Scripts that check terminal behaviour run once per type of $e2e_terms ($KV_E2E_TERMS,
+# blank-separated, to try others such as tmux-256color, vt220 or vt100).
 term="${KV_E2E_TERM:-xterm-256color}"
-e2e_terms=(xterm-256color screen-256color linux)
+read -ra e2e_terms <<< "${KV_E2E_TERMS:-xterm-256color screen-256color linux}"
 
 # Starts the session: a shell with a bare environment in the work folder, whose prompt
 # has shown, so that typed keys reach it.
