@@ -6,6 +6,7 @@
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kv {
 
@@ -77,6 +78,13 @@ decltype(auto) reportedAt(std::source_location where, Step&& step) {
         error.relocate(where);
         throw;
     }
+}
+
+// The same, at the line that calls it: `reportedHere([&] { return files.readAll(path); })`
+// makes a failure of the file system's helper the failure of this call.
+template <class Step>
+decltype(auto) reportedHere(Step&& step, std::source_location where = std::source_location::current()) {
+    return reportedAt(where, std::forward<Step>(step));
 }
 
 // The failure code for an errno value of a failed file operation.

@@ -6,6 +6,7 @@
 #include "common/inkey.h"
 #include "common/number_style.h"
 #include "common/print_picture.h"
+#include "platform/run_error.h"
 #include "reports/compiler/compiled_report.h"
 #include "reports/compiler/template_check.h"
 #include "reports/editor/template_file.h"
@@ -96,7 +97,8 @@ void TemplateCompiler::printErrorLog() {
 
 void TemplateCompiler::writeCompiledReport() {
     auto lines = compiledReportLines(template_, dictionary_, ctx_->state.PrinterCodes);
-    ctx_->files.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
+    std::string text = compiledReportText(lines);
+    reportedHere([&] { ctx_->files.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), text); });
 }
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/run_error.h"
+
 namespace kv {
 namespace {
 
@@ -183,13 +185,13 @@ bool decodeTemplate(std::string_view bytes, ReportTemplate& tpl) {
 
 TemplateLoad loadTemplate(FileSystem& files, const std::string& path, ReportTemplate& tpl) {
     if (!files.exists(path)) return TemplateLoad::Missing;
-    std::string bytes = files.readAll(path);
+    std::string bytes = reportedHere([&] { return files.readAll(path); });
     if (bytes.empty()) return TemplateLoad::Empty;
     return decodeTemplate(bytes, tpl) ? TemplateLoad::Loaded : TemplateLoad::InError;
 }
 
 void saveTemplate(FileSystem& files, const std::string& path, const ReportTemplate& tpl) {
-    files.replaceContent(path, encodeTemplate(tpl));
+    reportedHere([&] { files.replaceContent(path, encodeTemplate(tpl)); });
 }
 
 bool isPlainTemplateName(std::string_view name) {

@@ -14,16 +14,19 @@ constexpr std::uint64_t BlockLimit = 20480;
 void copyFileExactly(FileSystem& files, const std::string& from, const std::string& to) {
     std::string bytes;
     {
-        auto source = files.open(from, OpenMode::ReadOnly);
+        auto source = reportedHere([&] { return files.open(from, OpenMode::ReadOnly); });
         std::uint64_t length = source->size();
         std::uint64_t blocks = length / BlockLimit + 1;
         std::uint64_t block = length / blocks;
         std::uint64_t at = 0;
-        for (std::uint64_t i = 0; i < blocks; ++i, at += block) bytes += source->readAt(at, static_cast<std::size_t>(block));
-        bytes += source->readAt(at, static_cast<std::size_t>(length - at));
+        reportedHere([&] {
+            for (std::uint64_t i = 0; i < blocks; ++i, at += block)
+                bytes += source->readAt(at, static_cast<std::size_t>(block));
+            bytes += source->readAt(at, static_cast<std::size_t>(length - at));
+        });
         if (bytes.size() != length) throw RunError(failure::PathFileAccess, "the file changed while copied: " + from);
     }
-    files.replaceContent(to, bytes);
+    reportedHere([&] { files.replaceContent(to, bytes); });
 }
 
 bool mediumHoldsReports(FileSystem& files, const std::string& medium) {
