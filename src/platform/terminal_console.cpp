@@ -421,7 +421,15 @@ void TerminalConsole::adoptScreen(const ScreenGrid& shown) {
     grid() = shown;
     // Only a terminal that the previous program handed over shows its grid; otherwise
     // the first refresh draws the whole screen.
-    if (!terminal_ && inheritedShellModes()) adopted_ = shown;
+    if (!terminal_ && inheritedShellModes()) {
+        adopted_ = shown;
+        // The terminal is still in the previous program's mode: take it over at once, so
+        // that a signal from now on gives it back (taking it over sends nothing).
+        try {
+            terminal();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void TerminalConsole::prepareHandOver() {

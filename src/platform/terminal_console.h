@@ -8,7 +8,9 @@
 // ignored key.
 //
 // Start is lazy: constructing the console touches nothing; the terminal is set up on the
-// first refresh or key read, so a program that ends at once writes nothing to it.
+// first refresh or key read, so a program that ends at once writes nothing to it. A
+// terminal the previous program handed over is taken over at adoptScreen(), silently, so
+// that a signal from then on gives it back.
 //
 // Hand-over between programs: prepareHandOver() shows the grid and leaves the terminal in
 // program mode (alternate screen, raw keyboard); the shell's terminal modes travel to the
@@ -42,6 +44,7 @@ public:
 
     // The terminal already shows `shown` (left there by the previous program): the grid
     // becomes `shown`, and the start neither clears the terminal nor redraws those cells.
+    // A terminal still in the previous program's mode is taken over here.
     void adoptScreen(const ScreenGrid& shown);
     // Just before the exec of the next program: shows the grid, flushes, and leaves the
     // terminal in program mode so that the next program takes over without a flash.

@@ -43,6 +43,14 @@ for term in "${e2e_terms[@]}"; do
   done
   echo "ok: $term: ${signals[*]} give the terminal back and leave no session folder"
 
+  # A program the menu handed the terminal over to gives it back as well.
+  start_noting_modes
+  tmux send-keys -t "$session" "m"
+  wait_for "Edit Dates"
+  kill -s TERM "$(suite_pid)"
+  check_given_back "$term SIGTERM in the pay period program"
+  end_session
+
   # kill -9: the folder stays, and the next start of kv removes it.
   start_noting_modes
   left="$(session_folders)"
