@@ -11,7 +11,13 @@ command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 work="$(mktemp -d)"
 user_socket="kv-user-$$-$RANDOM"   # stands for the user's own tmux
 user() { command tmux -L "$user_socket" -f /dev/null "$@"; }
-cleanup() { user kill-server 2>/dev/null || true; rm -rf "$work"; }
+cleanup() {
+  local socket_file
+  socket_file="$(user display-message -p '#{socket_path}' 2>/dev/null || true)"
+  user kill-server 2>/dev/null || true
+  [ -z "$socket_file" ] || rm -f "$socket_file"
+  rm -rf "$work"
+}
 trap cleanup EXIT
 unset TMUX
 

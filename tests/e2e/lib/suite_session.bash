@@ -13,7 +13,10 @@ tmux_socket="kv-e2e-$$-$RANDOM"
 unset TMUX
 tmux() { command tmux -L "$tmux_socket" -f /dev/null "$@"; }
 cleanup() {
+  local socket_file
+  socket_file="$(tmux display-message -p '#{socket_path}' 2>/dev/null || true)"
   tmux kill-server 2>/dev/null || true
+  [ -z "$socket_file" ] || rm -f "$socket_file"  # the server leaves its socket behind
   rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
 }
 trap cleanup EXIT
