@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/centred_text.h"
+#include "common/data_folder_check.h"
 #include "common/dates.h"
 #include "common/suite_block.h"
 #include "common/window_stack.h"
@@ -115,6 +116,7 @@ void MainMenu::run(Context& ctx) {
         draw();
     }
     showSettingsMessages();
+    showDataFolderProblem();
     while (true) {
         Key key = ctx.console.waitKey();
         showMessage("");
@@ -299,6 +301,15 @@ void MainMenu::chooseStore(bool mayCancel) {
     }
     w.close(con.grid());
     fillBlock(settings_.stores[std::size_t(chosen)]);
+}
+
+// A first start finds no store data: say so once, with the fix, until the next key.
+void MainMenu::showDataFolderProblem() {
+    if (ctx_->state.slot(slots::DataFolderNoted)) return;
+    std::vector<DataFolderProblem> problems = dataFolderProblems(settings_, ctx_->files);
+    if (problems.empty()) return;
+    ctx_->state.setSlot(slots::DataFolderNoted, "1");
+    showMessage(problems.front().menuLine);
 }
 
 void MainMenu::showSettingsMessages() {

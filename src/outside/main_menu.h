@@ -39,6 +39,7 @@ private:
     void chooseStore(bool mayCancel);
     void fillBlock(const StoreEntry& store);
     void showSettingsMessages();
+    void showDataFolderProblem();
     void draw();
     void drawEntry(std::size_t index, bool lit);
     void drawHelpLine();

@@ -3,13 +3,16 @@
 #include <charconv>
 #include <cstdio>
 
+#include "common/data_folder_check.h"
 #include "common/state_file.h"
 #include "common/suite_block.h"
 #include "outside/suite_programs.h"
+#include "platform/cp437.h"
 #include "platform/exec_launcher.h"
 #include "platform/private_files.h"
 #include "platform/process.h"
 #include "platform/run_error.h"
+#include "platform/terminal_fitness.h"
 
 namespace kv {
 namespace {
@@ -170,12 +173,56 @@ std::string formatVersionList(const std::vector<VersionLine>& lines) {
     return out;
 }
 
+std::string terminalSafe(std::string_view text) {
+    std::string out;
+    auto escape = [&](unsigned char byte) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+        out += hex;
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        char32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        bool valid = whole && cp >= Smallest[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+        if (valid && !control) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            escape(lead);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string settingsReport(const Settings& settings, const std::vector<DataFolderProblem>& dataProblems) {
+    std::string out = "settings: " +
+                      (settings.source.empty() ? std::string("built-in (no settings file)") : terminalSafe(settings.source)) +
+                      "\n";
+    out += "data folder: " + terminalSafe(settings.dataFolder) + "\n";
+    out += "program folder: " + terminalSafe(settings.programFolder) + "\n";
+    for (const auto& s : settings.stores) out += "store " + terminalSafe(s.number) + ": " + cp437::toUtf8(s.name) + "\n";
+    for (const auto& m : settings.messages) out += terminalSafe(m) + "\n";
+    for (const auto& p : dataProblems) out += terminalSafe(p.text) + "\n";
+    return out;
+}
+
 std::string launcherHelp() {
     return "kv - the back office suite\n"
            "\n"
            "  kv                      start the main menu\n"
            "  kv PROGRAM [FUNCTION]   start one function directly, for example \"kv KV0603 3\"\n"
-           "                          (recipe quick reference); the suite ends when it is done\n"
+           "                          (recipe quick reference); the suite ends with it\n"
            "  kv --store N ...        work on store N of the settings\n"
            "  kv --versions           list the ten programs with their versions\n"
            "  kv --settings           show the settings file read and what is wrong in it\n"
@@ -205,16 +252,20 @@ int launcherMain(int argc, char** argv) {
     PosixFileSystem files;
     Settings settings = loadSettings(SettingsEnvironment::fromProcess(), files);
     if (request->form == LaunchRequest::Form::Settings) {
-        std::printf("settings: %s\n", settings.source.empty() ? "built-in (no settings file)" : settings.source.c_str());
-        std::printf("data folder: %s\nprogram folder: %s\n", settings.dataFolder.c_str(), settings.programFolder.c_str());
-        for (const auto& s : settings.stores) std::printf("store %s: %s\n", s.number.c_str(), s.name.c_str());
-        for (const auto& m : settings.messages) std::printf("%s\n", m.c_str());
-        return settings.messages.empty() ? 0 : 1;
+        std::string report = settingsReport(settings, dataFolderProblems(settings, files));
+        std::fputs(report.c_str(), stdout);
+        return settings.messages.empty() && dataFolderProblems(settings, files).empty() ? 0 : 1;
     }
     if (request->form == LaunchRequest::Form::Versions) {
         std::fputs(formatVersionList(pollVersions(settings.programFolder)).c_str(), stdout);
         return 0;
     }
+    if (auto problem = fullScreenTerminalProblem()) {
+        std::fprintf(stderr, "kv needs a terminal of at least 80 x 25: %s\n",
+                     problem->c_str());
+        return 1;
+    }
+    StateFile::removeAbandonedSessions(sessionParentFolder());
     auto block = launchBlock(*request, settings, error);
     if (!block) {
         std::fprintf(stderr, "kv: %s\n", error.c_str());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_folder_check.h"
 #include "common/settings.h"
 #include "common/shared_state.h"
 
@@ -46,6 +47,15 @@ std::vector<VersionLine> pollVersions(const std::string& programFolder);
 std::string formatVersionList(const std::vector<VersionLine>& lines);
 
 std::string launcherHelp();
+
+// What `kv --settings` prints: the settings file read, the folders, the stores (their
+// names, code page 437 text, as UTF-8) and every problem, one per line. No control byte
+// of a path or a message reaches the terminal: each is written as \xHH.
+std::string settingsReport(const Settings& settings, const std::vector<DataFolderProblem>& dataProblems);
+
+// Text for a terminal: valid UTF-8 stays as it is, control characters (C0, DEL, C1) and
+// bytes that are no UTF-8 become \xHH.
+std::string terminalSafe(std::string_view text);
 
 // The whole launcher: returns the exit status when it does not start the suite.
 int launcherMain(int argc, char** argv);
