@@ -258,7 +258,11 @@ private:
         auto segment = [&](std::size_t j) {
             const std::string& s = c_.segments[j];
             if (blankSegments) return std::string(s.size(), ' ');
-            return csv_ ? trimmed(s) : s;
+            if (!csv_) return s;
+            // The compiler writes "," for the empty text after the last cell: a comma
+            // there would add an empty column to every row.
+            if (j + 1 == c_.segments.size() && j > 0 && trimmed(s) == ",") return std::string();
+            return trimmed(s);
         };
         std::string line = segment(0);
         for (std::size_t j = 0; j < c_.lineOrder.size(); ++j) {
