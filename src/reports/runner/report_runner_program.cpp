@@ -106,10 +106,21 @@ void ReportRunnerProgram::moveBar(int step) {
     drawList();
 }
 
+// Row 24, going on over row 25 when it is longer than one row.
 void ReportRunnerProgram::showMessage(const std::string& text, bool blinking) {
     const SharedState& s = ctx_->state;
-    int fg = int(s.NormalFg) + 8 + (blinking ? 16 : 0);
-    ctx_->console.putText(MessageRow, 1, padded(text.empty() ? text : "  " + text, 80), attributeOf(fg, int(s.NormalBg)));
+    std::uint8_t attr = attributeOf(int(s.NormalFg) + 8 + (blinking ? 16 : 0), int(s.NormalBg));
+    constexpr std::size_t Width = 76;
+    std::string first = text, rest;
+    if (text.size() > Width) {
+        std::size_t cut = text.rfind(' ', Width);
+        if (cut == std::string::npos || cut == 0) cut = Width;
+        first = text.substr(0, cut);
+        rest = text.substr(cut + (text[cut] == ' ' ? 1 : 0));
+        if (rest.size() > Width) rest = rest.substr(0, Width - 3) + "...";
+    }
+    ctx_->console.putText(MessageRow, 1, padded(first.empty() ? first : "  " + first, 80), attr);
+    ctx_->console.putText(MessageRow + 1, 1, padded(rest.empty() ? rest : "  " + rest, 80), attr);
 }
 
 bool ReportRunnerProgram::showProgress(const std::string& name, int done, int total) {
@@ -133,7 +144,7 @@ void ReportRunnerProgram::runChosen() {
     else if (prepared) deliverReport(*ctx_, *prepared, {ctx_->state.DataPath, reportFolder_}, message);
     draw();
     if (!prepared || !prepared->output.stopped) ctx_->console.tone(prepared ? 800 : 200, 1);
-    showMessage(message.size() > 76 ? message.substr(0, 73) + "..." : message);
+    showMessage(message);
 }
 
 }  // namespace kv
