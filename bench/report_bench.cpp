@@ -10,7 +10,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -91,13 +90,7 @@ BENCHMARK(BM_RunTheReport)->Unit(benchmark::kMicrosecond);
 }  // namespace kv
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    kv::TimingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto base = reporter.time("BM_ReadTheFileOnce"), run = reporter.time("BM_RunTheReport");
-    if (base && run)
-        std::printf("\nreport over %d records %.1f us, reading the file once %.1f us, ratio %.2f\n", kv::Records, *run,
-                    *base, *run / *base);
-    benchmark::Shutdown();
-    return 0;
+    return kv::runAgainstBaseline(argc, argv, "BM_ReadTheFileOnce", "BM_RunTheReport",
+                                  "report over " + std::to_string(kv::Records) +
+                                      " records against reading the file once (us):");
 }

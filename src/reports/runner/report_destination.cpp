@@ -1,15 +1,10 @@
 #include "reports/runner/report_destination.h"
 
+#include "common/blank_trim.h"
 #include "platform/real_path.h"
 
 namespace kv {
 namespace {
-
-std::string trimmed(const std::string& s) {
-    std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 bool hasParentStep(const std::string& path) {
     std::size_t start = 0;
@@ -33,7 +28,7 @@ bool within(const std::string& inner, const std::string& outer) {
 
 std::optional<std::string> csvDestination(const std::string& outputPath, const std::string& name,
                                           const ReportFolders& folders, std::string& message) {
-    std::string path = trimmed(outputPath);
+    std::string path(trimBlanks(outputPath));
     if (hasParentStep(path)) {
         message = "The output path \"" + path + "\" of " + name + " steps out with \"..\": the report is not written";
         return std::nullopt;

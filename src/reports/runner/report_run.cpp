@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/blank_trim.h"
 #include "common/number_style.h"
 #include "platform/cp437.h"
 #include "reports/runner/formula_evaluation.h"
@@ -27,16 +28,8 @@ struct CellText {
     bool dividedByZero = false;
 };
 
-std::string trimmedRight(std::string s) {
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
-
-std::string trimmed(std::string_view s) {
-    std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
+std::string trimmedRight(std::string_view s) { return std::string(trimTrailingBlanks(s)); }
+std::string trimmed(std::string_view s) { return std::string(trimBlanks(s)); }
 
 ReportValue fieldValue(const Record& record, const FieldDef& field) {
     if (field.isText()) return ReportValue::text(record.text(field.dataNumber));

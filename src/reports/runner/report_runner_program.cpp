@@ -1,5 +1,6 @@
 #include "reports/runner/report_runner_program.h"
 
+#include "common/blank_trim.h"
 #include "common/centred_text.h"
 #include "reports/runner/report_job.h"
 #include "reports/runner/report_list.h"
@@ -14,11 +15,6 @@ constexpr int FirstListRow = 3;
 constexpr int ListRows = 20;
 constexpr int KeyBarRow = 23;
 constexpr int MessageRow = 24;
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
 
 }  // namespace
 
@@ -55,7 +51,7 @@ void ReportRunnerProgram::buildLines() {
             category = e.category;
             lines_.push_back({" " + categoryHeading(e.category), -1});
         }
-        lines_.push_back({"    " + padded(e.title, 30) + "   " + e.name, static_cast<int>(i)});
+        lines_.push_back({"    " + paddedTo(e.title, 30) + "   " + e.name, static_cast<int>(i)});
     }
     bar_ = lines_.size() > 1 ? 1 : 0;
 }
@@ -67,9 +63,9 @@ void ReportRunnerProgram::draw() {
     ctx_->normalColours();
     con.cls();
     con.showCursor(false);
-    con.putText(1, 1, padded(centredText("Run a report - " + s.StoreName), 80), highlight);
-    con.putText(2, 1, padded("    Report title                      Name", 80), highlight);
-    con.putText(KeyBarRow, 1, padded("  [\x18\x19] Move     [Enter] Run the report     [F1] Back to the menu", 80),
+    con.putText(1, 1, paddedTo(centredText("Run a report - " + s.StoreName), 80), highlight);
+    con.putText(2, 1, paddedTo("    Report title                      Name", 80), highlight);
+    con.putText(KeyBarRow, 1, paddedTo("  [\x18\x19] Move     [Enter] Run the report     [F1] Back to the menu", 80),
                 highlight);
     drawList();
 }
@@ -87,7 +83,7 @@ void ReportRunnerProgram::drawList() {
         std::string text = i < lines_.size() ? lines_[i].text : "";
         std::uint8_t attr = i < lines_.size() && lines_[i].entry < 0 ? bright : normal;
         if (i == static_cast<size_t>(bar_) && !entries_.empty()) attr = lit;
-        ctx_->console.putText(FirstListRow + row, 1, padded(text, 80), attr);
+        ctx_->console.putText(FirstListRow + row, 1, paddedTo(text, 80), attr);
     }
 }
 
@@ -119,8 +115,8 @@ void ReportRunnerProgram::showMessage(const std::string& text, bool blinking) {
         rest = text.substr(cut + (text[cut] == ' ' ? 1 : 0));
         if (rest.size() > Width) rest = rest.substr(0, Width - 3) + "...";
     }
-    ctx_->console.putText(MessageRow, 1, padded(first.empty() ? first : "  " + first, 80), attr);
-    ctx_->console.putText(MessageRow + 1, 1, padded(rest.empty() ? rest : "  " + rest, 80), attr);
+    ctx_->console.putText(MessageRow, 1, paddedTo(first.empty() ? first : "  " + first, 80), attr);
+    ctx_->console.putText(MessageRow + 1, 1, paddedTo(rest.empty() ? rest : "  " + rest, 80), attr);
 }
 
 bool ReportRunnerProgram::showProgress(const std::string& name, int done, int total) {

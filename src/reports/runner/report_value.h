@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/basic_val.h"
+#include "common/blank_trim.h"
 
 namespace kv {
 
@@ -27,11 +28,7 @@ public:
     // The text as stored; a number has no text of its own (the caller formats it).
     const std::string& textValue() const { return text_; }
     // The text without the blanks that pad a stored field.
-    std::string_view trimmedText() const {
-        std::string_view t = text_;
-        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-        return t;
-    }
+    std::string_view trimmedText() const { return trimTrailingBlanks(text_); }
 
 private:
     bool isText_ = false;

@@ -41,6 +41,14 @@ TEST(ReportRun, InventoryDemoReport) {
         "Report total                       1,654.8   $  2,551.23",
         "\f",
     }));
+
+    // The reserved fields of the template are kept and play no part.
+    ReportTemplate reserved = demo("STOCKUSE");
+    reserved.control.reservedFlag = "Y";
+    reserved.control.reservedCode = "7654321";
+    reserved.control.reservedConditions = {"D43>100", "X", "", "NONE"};
+    reserved.control.reservedA = {"N", "Y", "B", "Y", "LABELS", "Y", "0123456789"};
+    EXPECT_EQ(printed(reserved, ThreeItems), printed(demo("STOCKUSE"), ThreeItems));
 }
 
 std::string salesItemFile() {
