@@ -1,5 +1,6 @@
 #include "reports/runner/formula_evaluation.h"
 
+#include "common/blank_trim.h"
 #include "common/number_style.h"
 
 namespace kv {
@@ -49,8 +50,11 @@ ReportValue plainOperand(const Operand& o, const std::vector<ReportValue>& tempo
 
 bool truth(const ReportValue& v) { return v.number() != 0; }
 
-// The text of a value for "#": a number as the suite writes it without a picture.
-std::string asText(const ReportValue& v) { return v.isText() ? v.textValue() : numberText(v.number()); }
+// The text of a value for "#": a number as the suite writes it without a picture, its
+// sign position left out.
+std::string asText(const ReportValue& v) {
+    return v.isText() ? v.textValue() : std::string(trimBlanks(numberText(v.number())));
+}
 
 }  // namespace
 

@@ -43,7 +43,7 @@ std::string labelText(const ReportValue& v) { return v.isText() ? trimmed(v.text
 // feed before each new page and after the last, then the reset text.
 class Printout {
 public:
-    Printout(const ReportDefinition& r) : r_(r) {
+    explicit Printout(const ReportDefinition& r) : r_(r) {
         const CompiledReport& c = r.compiled;
         for (int i = 0; i < 2; ++i) headers_[static_cast<size_t>(i)] = reportColumns(r.tpl.lines[static_cast<size_t>(i)], c.width);
         if (c.wide()) out_ += c.setUpText;

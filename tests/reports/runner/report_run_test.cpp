@@ -197,6 +197,7 @@ TEST(ReportRun, OperatorsAndOperands) {
         {"D43>1 OR D55<5", "", "    1.00"},
         {"'A' IN D01", "", "    1.00"},
         {"'Z' IN D01", "", "    0.00"},
+        {"D43 IN '123'", "", "    1.00"},  // a number's digits, without its sign position
         {"D01='SALT'", "", "    1.00"},
         {"D01>'PEPPER'", "", "    1.00"},
         {"D01>5", "", "    0.00"},       // a text against a number: its numeric value, 0

@@ -51,6 +51,21 @@ TEST(ReportRunnerProgram, StopsAndRefusals) {
     EXPECT_TRUE(damaged.printer.output().empty());
 }
 
+// A printer that is not ready gets the printer dialog; Enter prints the whole report
+// again, so the printout holds it once, whole.
+TEST(ReportRunnerProgram, APrinterNotReadyPrintsTheWholeReportAgain) {
+    DemoRun h;
+    h.printer.failWrites(1, 27);
+    EXPECT_EQ(runner(h, "<Enter><idle 9><Enter><F1>"), "KV0000");
+    EXPECT_EQ(h.printer.output(), goldenBytes("STOCKUSE") + "\f");
+
+    // F1 in the dialog goes back to the main menu with nothing printed.
+    DemoRun off;
+    off.printer.failWrites(1, 27);
+    EXPECT_EQ(runner(off, "<Enter><idle 9><F1>"), "KV0000");
+    EXPECT_TRUE(off.printer.output().empty());
+}
+
 TEST(ReportRunnerProgram, AnEmptyLibrary) {
     testing::Harness h;
     h.type("<Enter><F1>");
