@@ -189,7 +189,13 @@ std::optional<ReportDefinition> loadReportDefinition(FileSystem& files, const st
     report.name = name;
     switch (loadTemplate(files, templateFileName(dataPath, name), report.tpl)) {
         case TemplateLoad::Loaded: break;
-        case TemplateLoad::Missing: message = "There is no report template " + name + ".RPT in the data folder"; return std::nullopt;
+        case TemplateLoad::Missing:
+            // A pre-packaged report of the library is a program of its own, with a title
+            // file and no template.
+            message = files.exists(dataPath + name + ".TTL")
+                          ? name + " is a pre-packaged report program, which this suite does not run"
+                          : "There is no report template " + name + ".RPT in the data folder";
+            return std::nullopt;
         case TemplateLoad::Empty: message = "The report template " + name + ".RPT is empty"; return std::nullopt;
         case TemplateLoad::InError:
             message = "The report template " + name + ".RPT contains errors";

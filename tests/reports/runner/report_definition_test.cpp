@@ -121,6 +121,9 @@ TEST(ReportDefinition, LoadingFromTheDataFolder) {
     EXPECT_EQ(message, "\"../X\" is not a report name (1 to 8 characters)");
     EXPECT_FALSE(loadReportDefinition(files, dir.path(), "STOCK", message));
     EXPECT_EQ(message, "There is no report template STOCK.RPT in the data folder");
+    dir.write("KV0RP07.TTL", "Labour report\r\nKV0RP07\r\n2\r\n");
+    EXPECT_FALSE(loadReportDefinition(files, dir.path(), "KV0RP07", message));
+    EXPECT_EQ(message, "KV0RP07 is a pre-packaged report program, which this suite does not run");
     dir.write("STOCK.RPT", encodeTemplate(oneCell("D43")));
     EXPECT_FALSE(loadReportDefinition(files, dir.path(), "STOCK", message));
     EXPECT_EQ(message, "STOCK has not been compiled: compile it in the report writer");
