@@ -112,6 +112,48 @@ TEST(ReportDefinition, DamagedCompiledFiles) {
     EXPECT_TRUE(readCompiledReport(good, error)) << error;
 }
 
+// Any byte of a compiled file changed: the file is refused with a message, or it still
+// reads and checks and then runs to its end; it never runs off its tables.
+TEST(ReportDefinition, EveryDamageIsRefusedOrRunsSafely) {
+    ReportTemplate t = oneCell("(D43+D55)*STCA/TOT55");
+    t.setStorageFormula(0, "D43-2");
+    t.cells[1] = testing::alphaCell(6, "D01");
+    t.placeCell(1, 20);
+    t.control.printIf = "D01<>'X' AND D55>0";
+    t.control.primarySortKey = "D01";
+    const std::string good = compiledText(t);
+    const std::string records = testing::inventoryFile({{"SALT", 2, 8}, {"PEPPER", 3, 0}});
+    int refused = 0, ran = 0;
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        for (char c : {'9', 'A', '\x02', '-', '\n'}) {
+            if (good[i] == c) continue;
+            std::string bytes = good;
+            bytes[i] = c;
+            std::string error;
+            auto compiled = readCompiledReport(bytes, error);
+            if (!compiled) {
+                EXPECT_FALSE(error.empty()) << i;
+                ++refused;
+                continue;
+            }
+            ReportDefinition d;
+            d.name = "TEST";
+            d.tpl = testing::throughFile(t);
+            d.compiled = std::move(*compiled);
+            std::string message;
+            if (!checkReportDefinition(d, message)) {
+                EXPECT_FALSE(message.empty()) << i;
+                ++refused;
+                continue;
+            }
+            runReport(d, records);
+            ++ran;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(ran, 0);
+}
+
 // The loader's answers for a report that is not there to run.
 TEST(ReportDefinition, LoadingFromTheDataFolder) {
     testing::TempDir dir;
