@@ -36,6 +36,7 @@ public:
 
 private:
     void layOut();
+    void placeEntries(const bool gaps[2]);
     void chooseStore(bool mayCancel);
     void fillBlock(const StoreEntry& store);
     void showSettingsMessages();

@@ -9,6 +9,7 @@
 #include "outside/suite_programs.h"
 #include "platform/cp437.h"
 #include "platform/exec_launcher.h"
+#include "platform/exec_program.h"
 #include "platform/private_files.h"
 #include "platform/process.h"
 #include "platform/run_error.h"
@@ -84,14 +85,29 @@ std::optional<LaunchRequest> parseLaunchArguments(const std::vector<std::string>
             }
             r.store = args[++i];
         } else if (a.rfind("--store=", 0) == 0) r.store = a.substr(8);
+        else if (a == "--report" || a == "--output") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a == "--report" ? "--report needs a report name" : "--output needs a file, or - for standard output";
+                return std::nullopt;
+            }
+            (a == "--report" ? r.report : r.output) = args[++i];
+            if (a == "--report") r.form = LaunchRequest::Form::Report;
+        }
         else if (a.rfind("-", 0) == 0) {
             error = "unknown option " + a;
             return std::nullopt;
         } else words.push_back(a);
     }
+    if (!r.output.empty() && r.form != LaunchRequest::Form::Report) {
+        error = "--output goes with --report";
+        return std::nullopt;
+    }
     if (r.form != LaunchRequest::Form::Menu) {
         if (!words.empty()) {
-            error = "no program name goes with " + std::string(r.form == LaunchRequest::Form::Versions ? "--versions" : "--settings");
+            error = "no program name goes with " +
+                    std::string(r.form == LaunchRequest::Form::Versions   ? "--versions"
+                                : r.form == LaunchRequest::Form::Settings ? "--settings"
+                                                                          : "--report");
             return std::nullopt;
         }
         return r;
@@ -154,6 +170,13 @@ std::optional<SharedState> launchBlock(const LaunchRequest& request, const Setti
         state.setSlot(slots::DirectStart, request.program + " " + std::to_string(request.function));
     }
     return state;
+}
+
+std::vector<std::string> reportRunnerArguments(const LaunchRequest& request) {
+    std::vector<std::string> args{"--report", request.report};
+    if (!request.store.empty()) args.insert(args.end(), {"--store", request.store});
+    if (!request.output.empty()) args.insert(args.end(), {"--output", request.output});
+    return args;
 }
 
 std::vector<VersionLine> pollVersions(const std::string& programFolder) {
@@ -224,6 +247,10 @@ std::string launcherHelp() {
            "  kv PROGRAM [FUNCTION]   start one function directly, for example \"kv KV0603 3\"\n"
            "                          (recipe quick reference); the suite ends with it\n"
            "  kv --store N ...        work on store N of the settings\n"
+           "  kv --report NAME [--output FILE|-]\n"
+           "                          run a designed report without a terminal: printed, or\n"
+           "                          its CSV file written; --output writes it to FILE or to\n"
+           "                          standard output (-) instead\n"
            "  kv --versions           list the ten programs with their versions\n"
            "  kv --settings           show the settings file read and what is wrong in it\n"
            "  kv --help               this text\n"
@@ -231,7 +258,8 @@ std::string launcherHelp() {
            "Programs and functions: KV0603, KV0602, KV0601 (1 maintenance, 2 listing,\n"
            "3 quick reference or review), KV0600 (1 and 2 sales items, 3 reset of sales\n"
            "figures), KV0610 (sales posting), KV0520 (pay period dates), KV0800 (report\n"
-           "writer), KV0805 (2 report import, 0 rebuild of the report list).\n"
+           "writer), KV0805 (2 report import, 0 rebuild of the report list), KVRUN (run a\n"
+           "report).\n"
            "\n"
            "Settings: the file named by KV_SETTINGS, else ~/.config/kv/settings, else the\n"
            "built-in demo store. KV_TODAY=\"2026-12-22 10:30\" pins today's date.\n";
@@ -259,6 +287,16 @@ int launcherMain(int argc, char** argv) {
     if (request->form == LaunchRequest::Form::Versions) {
         std::fputs(formatVersionList(pollVersions(settings.programFolder)).c_str(), stdout);
         return 0;
+    }
+    if (request->form == LaunchRequest::Form::Report) {
+        std::string runner = files.resolve(settings.programFolder + "kvrun");
+        if (!isProgramFile(runner)) {
+            std::fprintf(stderr, "kv: the report runner kvrun is not installed in %s\n", settings.programFolder.c_str());
+            return 1;
+        }
+        std::string why = execProgram(runner, reportRunnerArguments(*request));
+        std::fprintf(stderr, "kv: %s cannot be started: %s\n", runner.c_str(), why.c_str());
+        return 1;
     }
     if (auto problem = fullScreenTerminalProblem()) {
         std::fprintf(stderr, "kv needs a terminal of at least 80 x 25: %s\n",

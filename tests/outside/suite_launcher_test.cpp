@@ -47,6 +47,11 @@ TEST(Launcher, ArgumentForms) {
         {{"KV0520", "3"}, std::nullopt, "", 0, ""},   // one function only
         {{"KV0800", "290"}, std::nullopt, "", 0, ""}, // the compiler's code, not a function
         {{"KV0805", "1"}, std::nullopt, "", 0, ""},
+        {{"kvrun"}, Form::Direct, "KVRUN", 0, ""},
+        {{"--report", "STOCKUSE", "--store", "2"}, Form::Report, "", 0, "2"},
+        {{"--report"}, std::nullopt, "", 0, ""},
+        {{"--report", "STOCKUSE", "KV0603"}, std::nullopt, "", 0, ""},
+        {{"--output", "-"}, std::nullopt, "", 0, ""},  // an output with no report
     };
     for (const auto& c : cases) {
         std::string error;
@@ -62,6 +67,15 @@ TEST(Launcher, ArgumentForms) {
         EXPECT_EQ(r->function, c.function) << shown;
         EXPECT_EQ(r->store, c.store) << shown;
     }
+}
+
+// A script's report run is handed to the report runner with its arguments.
+TEST(Launcher, AReportRunForAScript) {
+    std::string error;
+    auto r = parseLaunchArguments({"--report", "STOCKUSE", "--output", "-", "--store=2"}, error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(reportRunnerArguments(*r),
+              (std::vector<std::string>{"--report", "STOCKUSE", "--store", "2", "--output", "-"}));
 }
 
 TEST(Launcher, TheBlockOfADirectStartCarriesTheMark) {
