@@ -183,8 +183,10 @@ TEST(BatchScreen, TheLookUpListsHoldBatchItemsOrIngredients) {
     t.run("U?<Down><Enter><Enter>");
     EXPECT_EQ(t.header(), "[BATCH ITEM NUMBER   1]|  5|CHILI (BAT)       |  5.00|GL");
     EXPECT_EQ(t.store.batches.read(1).batchItem(), 5);
+    // The program's browse list: its own status line, and F1 does not leave it.
     BatchScreen u;
-    u.run("R1<Enter>?");
+    u.run("R1<Enter>?<F1>");
+    EXPECT_NE(u.h.console.row(25).find("\x11\xD9-paste \xB3"), std::string::npos) << u.h.console.row(25);
     EXPECT_EQ(u.at(8, 51, 25), "001   ONION              ");
     EXPECT_EQ(u.at(11, 51, 25), "006   CHICKEN BROTH      ");
     EXPECT_EQ(u.at(12, 51, 25), "008   HERBS              ");
