@@ -260,6 +260,29 @@ TEST(BatchScreen, UpdateMovesBetweenTheTwoFieldsAndFOneWrites) {
     EXPECT_EQ(u.header(), "[BATCH ITEM NUMBER   1]|  5|CHILI (BAT)       |  5.00|GL");
 }
 
+// A value that its field cannot hold in the file (an int16 batch item, a single yield) is
+// refused with the error box and asked again; nothing is written.
+TEST(BatchScreen, AHeaderValueTheFileCannotHoldIsAskedAgain) {
+    static const struct {
+        std::string keys, value;
+        std::pair<int, int> askedAt;
+    } cases[] = {
+        {"U1E9", "1E9", {5, 31}},
+        {"U<Enter>9E+38<Enter>", "9E+38", {6, 31}},
+        {"U<Enter>-2E+38<Enter>", "-2E+38", {6, 31}},
+    };
+    for (const auto& c : cases) {
+        BatchScreen s;
+        std::string batches = s.batches();
+        EXPECT_EQ(s.run(c.keys + "<Esc>"), "<script exhausted>") << c.keys;
+        EXPECT_EQ(s.screen.cursor(), c.askedAt) << c.keys;
+        EXPECT_EQ(s.batches(), batches) << c.keys;
+        BatchScreen t;
+        t.run(c.keys);
+        EXPECT_TRUE(t.screen.showsErrorBox(c.value)) << c.keys;
+    }
+}
+
 TEST(BatchScreen, SearchByNumberOrByTheBatchItemsName) {
     static const struct {
         std::string keys;
