@@ -228,7 +228,7 @@ TEST(SubRecipeScreen, SearchFindsByNameTextOrNumber) {
 }
 
 TEST(SubRecipeScreen, ASearchThatFindsNothingShowsTheErrorBoxAndAsksAgain) {
-    for (std::string typed : {"0", "4", "NOTHING"}) {
+    for (std::string typed : {"0", "4", "NOTHING", "4294967297"}) {
         SubRecipeScreen s;
         s.run("NS" + typed + "<Enter><idle 50>");
         EXPECT_TRUE(s.showsErrorBox(typed)) << typed;
