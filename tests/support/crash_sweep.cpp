@@ -7,6 +7,17 @@
 
 #include "common/rollback_journal.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef KV_ADDRESS_SANITIZER
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 namespace kv::testing {
 namespace {
 
@@ -32,6 +43,15 @@ void restore(PosixFileSystem& files, const std::string& folder, const FolderImag
 }
 
 enum class ChildEnd { Completed, Crashed, Failed };
+
+// Under AddressSanitizer the freed memory it holds back (to catch late uses of it) is
+// copied by every fork, and the sweep forks thousands of times: what it holds is given
+// back before each stopping point, or each fork costs more than the one before.
+void giveBackFreedMemory() {
+#ifdef KV_ADDRESS_SANITIZER
+    __sanitizer_purge_allocator();
+#endif
+}
 
 ChildEnd inChild(const std::function<void()>& work) {
     pid_t pid = ::fork();
@@ -124,6 +144,7 @@ SweepOutcome crashSweep(const SweepSubject& subject, PowerLoss loss) {
     };
 
     for (int n = 1; n < MostOperations; ++n) {
+        giveBackFreedMemory();
         restore(real, folder, start);
         ChildEnd end = runSave(n);
         if (end == ChildEnd::Completed) {
