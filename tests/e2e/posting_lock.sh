@@ -9,6 +9,7 @@
 set -euo pipefail
 build="$(cd "${1:?usage: posting_lock.sh BUILD_DIR}" && pwd)"
 . "$(dirname "$0")/lib/suite_session.bash"
+. "$(dirname "$0")/lib/suite_steps.bash"
 link_programs kv kv0000 kv0vp kv0501 kv0int kv0610 kv0620 kv0520
 "$build/tools/kvdemo" "$work/data" --date 2026-12-22 >/dev/null
 write_settings
@@ -19,16 +20,11 @@ first="$session"
 second="$session-2"
 on() { session="$1"; }
 
-# The second terminal asks for the pay period table and is sent back: $1 is the program
-# the message must name.
+# The second terminal asks for the pay period table and is sent back with the table as it
+# was: $1 is the program the message must name.
 refused_while_in() {
   on "$second"
-  tmux send-keys -t "$session" "m"
-  wait_for "This store is being changed on another terminal:"
-  wait_for " in $1 since 2026-12-22 10:30."
-  wait_for "Nothing has been changed here."
-  tmux send-keys -t "$session" Enter
-  wait_for "Back Office Main Menu - DEMO GRILL"
+  pay_periods_refused_while_held_by "$1"
   [ "$(md5sum < "$paydt")" = "$paydt_before" ] || fail "the pay period table changed while $1 held the store"
   on "$first"
 }
@@ -44,10 +40,7 @@ wait_for "Enter posting date desired  12/21/26"
 refused_while_in KV0610
 
 # Through the job program to the engine's prompt: the lock goes along.
-tmux send-keys -t "$session" Enter Enter Enter
-wait_for "posting session."
-tmux send-keys -t "$session" Enter
-wait_for "[P]ost Sales items."
+hand_over_shown_posting_date
 refused_while_in KV0620
 
 # Back to the date selection through the job program: still held.
@@ -56,10 +49,7 @@ wait_for "Enter posting date desired  12/21/26"
 refused_while_in KV0610
 
 # Posted, and back at the main menu: the store is free.
-tmux send-keys -t "$session" Enter Enter Enter
-wait_for "posting session."
-tmux send-keys -t "$session" Enter
-wait_for "[P]ost Sales items."
+hand_over_shown_posting_date
 tmux send-keys -t "$session" "p"
 wait_for "Back Office Main Menu - DEMO GRILL"
 [ "$(stat -c %s "$work/data/KVDPOS.1")" = 96 ] || fail "the posting did not land its three totals"
@@ -67,14 +57,7 @@ wait_for "Back Office Main Menu - DEMO GRILL"
 # The second terminal fills the pay period table and saves it.
 on "$second"
 tmux send-keys -t "$session" "m"
-wait_for "Fill Table with Dates"
-screen | grep -qF "being changed" && fail "the store was still held after the posting chain ended"
-tmux send-keys -t "$session" Down Enter
-wait_for "Bi-Weekly Pay Periods"
-tmux send-keys -t "$session" Enter
-sleep 0.2
-tmux send-keys -t "$session" "010226"
-wait_for "52: 12/25/26  FRI"
+fill_pay_periods_weekly
 tmux send-keys -t "$session" F1
 wait_for "Back Office Main Menu - DEMO GRILL"
 [ "$(head -c 16 "$paydt")" = "01/02/2601/09/26" ] || fail "the second terminal's pay period table was not saved"
