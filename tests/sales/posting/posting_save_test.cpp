@@ -97,37 +97,40 @@ TEST(PostingSave, AFullOrFailingDiskAtAnyPointEndsOnTheFailureScreenWithTheStore
          [](FaultyFileSystem& f, int n) { f.failAt(n, failure::PermissionDenied, true, unsigned(FileOperation::Write)); },
          "error 70.", true},
     };
-    Harness reference;
-    writeStore(reference, PostingRun);
-    const FilesSnapshot before = snapshotFiles(reference.dir.path(), StoreFiles);
-    ASSERT_EQ(runEngineThrough(reference, reference.files, PostingRun, "P"), "kv0int");
-    const FilesSnapshot after = snapshotFiles(reference.dir.path(), StoreFiles);
-    for (const auto& c : faults) {
-        int failed = 0;
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(::testing::Message() << c.what << " at " << n);
-            Harness h;
-            writeStore(h, PostingRun);
-            FaultyFileSystem files;
-            c.fault(files, n);
-            std::string next = runEngineThrough(h, files, PostingRun, "P");
-            if (next == "kv0int") {
-                // Past the last operation the fault could hit: the save landed whole.
-                EXPECT_EQ(snapshotFiles(h.dir.path(), StoreFiles), after);
-                break;
+    // Both posting runs: with staged figures the staging file's removal is undone too.
+    for (const EngineSave* save : {&EngineSaves[0], &EngineSaves[1]}) {
+        Harness reference;
+        writeStore(reference, *save);
+        const FilesSnapshot before = snapshotFiles(reference.dir.path(), StoreFiles);
+        ASSERT_EQ(runEngineThrough(reference, reference.files, *save, "P"), "kv0int");
+        const FilesSnapshot after = snapshotFiles(reference.dir.path(), StoreFiles);
+        for (const auto& c : faults) {
+            int failed = 0;
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(::testing::Message() << save->what << ", " << c.what << " at " << n);
+                Harness h;
+                writeStore(h, *save);
+                FaultyFileSystem files;
+                c.fault(files, n);
+                std::string next = runEngineThrough(h, files, *save, "P");
+                if (next == "kv0int") {
+                    // Past the last operation the fault could hit: the save landed whole.
+                    EXPECT_EQ(snapshotFiles(h.dir.path(), StoreFiles), after);
+                    break;
+                }
+                ++failed;
+                ASSERT_EQ(next, "<script exhausted>");
+                EXPECT_TRUE(h.console.shows(std::string("  Posting stopped: ") + c.reason));
+                EXPECT_TRUE(h.console.shows("  Nothing was posted: the files are as they were"));
+                if (c.undoneAtNextStart && h.dir.exists(JournalName)) {
+                    files.heal();
+                    runEngineThrough(h, files, *save, "");
+                }
+                EXPECT_EQ(snapshotFiles(h.dir.path(), StoreFiles), before);
+                EXPECT_FALSE(h.dir.exists(JournalName));
             }
-            ++failed;
-            ASSERT_EQ(next, "<script exhausted>");
-            EXPECT_TRUE(h.console.shows(std::string("  Posting stopped: ") + c.reason));
-            EXPECT_TRUE(h.console.shows("  Nothing was posted: the files are as they were"));
-            if (c.undoneAtNextStart && h.dir.exists(JournalName)) {
-                files.heal();
-                runEngineThrough(h, files, PostingRun, "");
-            }
-            EXPECT_EQ(snapshotFiles(h.dir.path(), StoreFiles), before);
-            EXPECT_FALSE(h.dir.exists(JournalName));
+            EXPECT_GT(failed, 5) << save->what << ", " << c.what;
         }
-        EXPECT_GT(failed, 5) << c.what;
     }
 }
 
