@@ -3,7 +3,6 @@
 // the original trapped; every program's entry hands it to the error handler.
 #pragma once
 
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -27,10 +26,11 @@ inline constexpr int PathNotFound = 76;
 
 class RunError : public std::runtime_error {
 public:
-    RunError(int code, std::string detail,
-             std::source_location where = std::source_location::current())
-        : std::runtime_error(std::move(detail)), code_(code),
-          line_(static_cast<int>(where.line())) {}
+    // `line` defaults to the source line of the expression that raises the failure: the
+    // builtin is evaluated at the call site, as a default argument is (GCC and clang both
+    // have it, whatever their standard library).
+    RunError(int code, std::string detail, int line = __builtin_LINE())
+        : std::runtime_error(std::move(detail)), code_(code), line_(line) {}
 
     int code() const { return code_; }
     // The location number shown and logged by the error handler.
