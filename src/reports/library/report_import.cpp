@@ -9,12 +9,23 @@ namespace {
 
 constexpr std::uint64_t BlockLimit = 20480;
 
+// True when `path` is a regular file reached without a link. The medium is not ours: a
+// link on it (to a private file of the operator) or a pipe is no report and is left out.
+bool regularFileOnMedium(FileSystem& files, const std::string& path) {
+    try {
+        files.open(path, OpenMode::ReadOnlyRegular);
+        return true;
+    } catch (const RunError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void copyFileExactly(FileSystem& files, const std::string& from, const std::string& to) {
     std::string bytes;
     {
-        auto source = files.open(from, OpenMode::ReadOnly);
+        auto source = files.open(from, OpenMode::ReadOnlyRegular);
         std::uint64_t length = source->size();
         std::uint64_t blocks = length / BlockLimit + 1;
         std::uint64_t block = length / blocks;
@@ -46,17 +57,17 @@ void importReports(FileSystem& files, const std::string& medium, const std::stri
                    const std::string& programPath) {
     for (const std::string& file : DIRSUB(files, medium + "*.RPT")) {
         std::string name = baseName(file);
-        if (!files.exists(medium + name + ".RPT")) continue;
+        if (!regularFileOnMedium(files, medium + name + ".RPT")) continue;
         copyFileExactly(files, medium + name + ".RPT", dataPath + name + ".RPT");
-        if (files.exists(medium + name + ".PRE"))
+        if (regularFileOnMedium(files, medium + name + ".PRE"))
             copyFileExactly(files, medium + name + ".PRE", dataPath + name + ".PRE");
         else
             files.remove(dataPath + name + ".PRE");
     }
     for (const std::string& file : DIRSUB(files, medium + "*.TTL"))
-        copyFileExactly(files, medium + file, dataPath + file);
+        if (regularFileOnMedium(files, medium + file)) copyFileExactly(files, medium + file, dataPath + file);
     for (const std::string& file : DIRSUB(files, medium + "KV0RP*.EXE"))
-        copyFileExactly(files, medium + file, programPath + file);
+        if (regularFileOnMedium(files, medium + file)) copyFileExactly(files, medium + file, programPath + file);
 }
 
 }  // namespace kv
