@@ -62,8 +62,11 @@ void StateFile::endSession() const {
     std::string dir = folder();
     std::string dirName = baseName(dir.empty() ? dir : dir.substr(0, dir.size() - 1));
     if (baseName(blockPath_) != BlockName || dirName.rfind(SessionPrefix, 0) != 0) return;
-    removeFileQuietly(blockPath_);
-    removeFileQuietly(screenPath());
+    // Only a session folder as the suite makes them (this user's, private) and only the
+    // user's own files in it: a path in the environment may name anyone's folder.
+    if (!isPrivateFolder(dir)) return;
+    removeOwnFileQuietly(blockPath_);
+    removeOwnFileQuietly(screenPath());
     removeFolderQuietly(dir);
 }
 
