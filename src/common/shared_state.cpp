@@ -1,6 +1,7 @@
 #include "common/shared_state.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -22,11 +23,17 @@ std::string numberText(float v) {
     return buf;
 }
 
+// The programs turn every number of the block into a whole number (a colour, a function,
+// a column), so a number no 16-bit integer holds (an infinity, not a number, 1e38) is no
+// value of a block the suite wrote: the block is damaged.
+constexpr float LargestNumber = 32767;
+
 bool parseNumber(std::string_view text, float& out) {
     if (text.empty()) return false;
     float v = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || p != text.data() + text.size()) return false;
+    if (!std::isfinite(v) || std::fabs(v) > LargestNumber) return false;
     out = v;
     return true;
 }

@@ -62,7 +62,8 @@ struct SharedState {
 // order; bytes outside printable ASCII, "\" and "=" in values are written as "\xHH".
 std::string encodeSharedState(const SharedState& state);
 // Reads the text form. A damaged or foreign text (every known field must be there once,
-// in block order) gives nothing: the caller treats it as an empty block.
+// in block order; every number finite and within -32767 to 32767) gives nothing: the
+// caller treats it as an empty block.
 std::optional<SharedState> decodeSharedState(std::string_view text);
 
 }  // namespace kv

@@ -87,10 +87,14 @@ void StateFile::save(const SharedState& state, const ScreenGrid* screen) const {
 
 void StateFile::endSession() const {
     if (!inSessionFolder()) return;
-    removeFileQuietly(blockPath_);
-    removeFileQuietly(screenPath());
-    removeFileQuietly(folder() + OwnerName);
-    removeFolderQuietly(folder());
+    // Only a session folder as the suite makes them (this user's, private) and only the
+    // user's own files in it: a path in the environment may name anyone's folder.
+    std::string dir = folder();
+    if (!isPrivateFolder(dir)) return;
+    removeOwnFileQuietly(blockPath_);
+    removeOwnFileQuietly(screenPath());
+    removeOwnFileQuietly(dir + OwnerName);
+    removeFolderQuietly(dir);
 }
 
 }  // namespace kv

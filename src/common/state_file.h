@@ -39,7 +39,8 @@ public:
     void save(const SharedState& state, const ScreenGrid* screen) const;
 
     // Ends the session: removes the block, the screen and the folder when it is a
-    // session folder this suite made ("kv-" folders); other files are left alone.
+    // session folder as this suite makes them (a private "kv-" folder of this user) and
+    // they are this user's files; other files, and links, are left alone.
     void endSession() const;
     // True when the block lies in a session folder this suite made ("kv-" folders),
     // which goes when the session ends, however it ends.

@@ -147,13 +147,20 @@ std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mo
         case OpenMode::ReadOnly: flags |= O_RDONLY; break;
         case OpenMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
         case OpenMode::Append: flags |= O_RDWR | O_CREAT | O_APPEND; break;
+        case OpenMode::ReadOnlyRegular: flags |= O_RDONLY | O_NOFOLLOW | O_NONBLOCK; break;
     }
     int fd = ::open(real.c_str(), flags, 0644);
+    if (fd < 0 && errno == ELOOP && mode == OpenMode::ReadOnlyRegular)
+        throw RunError(failure::PathFileAccess, "is a link, not a file: " + real);
     if (fd < 0) fail("cannot open", real, errno);
     struct stat st{};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         throw RunError(failure::PathFileAccess, "is a folder: " + real, real, "it is a folder, not a file");
+    }
+    if (mode == OpenMode::ReadOnlyRegular && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw RunError(failure::PathFileAccess, "is not a regular file: " + real, real, "it is not a regular file");
     }
     return std::make_unique<PosixFile>(fd, real);
 }
@@ -176,6 +183,7 @@ void PosixFileSystem::remove(const std::string& path) {
 namespace {
 
 // The names of a folder's entries that are not hidden and whose type passes `keep`, sorted.
+// `keep` sees the type of what an entry leads to, and 0 for a link that leads nowhere.
 std::vector<std::string> listEntries(const std::string& folder, bool (*keep)(mode_t)) {
     std::vector<std::string> names;
     std::string dir = folder.empty() ? "." : folder;
@@ -185,7 +193,8 @@ std::vector<std::string> listEntries(const std::string& folder, bool (*keep)(mod
         if (e->d_name[0] == '.') continue;
         std::string full = dir + (dir.back() == '/' ? "" : "/") + e->d_name;
         struct stat st{};
-        if (::stat(full.c_str(), &st) == 0 && keep(st.st_mode)) names.emplace_back(e->d_name);
+        if (::stat(full.c_str(), &st) != 0) st.st_mode = 0;
+        if (keep(st.st_mode)) names.emplace_back(e->d_name);
     }
     ::closedir(d);
     std::sort(names.begin(), names.end());
@@ -217,13 +226,22 @@ std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path, LockKin
     return lockFileAt(resolve(path), kind, wait);
 }
 
+std::vector<std::string> PosixFileSystem::listOtherEntries(const std::string& folder) const {
+    return listEntries(folder, [](mode_t m) { return !S_ISREG(m) && !S_ISDIR(m); });
+}
+
 void PosixFileSystem::replaceContent(const std::string& path, std::string_view bytes) {
     std::string real = resolve(path);
     std::string temp = real + ".new~";
-    {
+    // A temporary that could not be written whole (a full disk, a refused write) is
+    // removed: nothing of a failed replacement stays in the folder.
+    try {
         auto f = open(temp, OpenMode::Create);
         f->writeAt(0, bytes);
         f->sync();
+    } catch (const RunError&) {
+        ::unlink(temp.c_str());
+        throw;
     }
     if (::rename(temp.c_str(), real.c_str()) != 0) {
         int err = errno;

@@ -35,6 +35,10 @@ enum class OpenMode {
     ReadOnly,   // must exist
     Create,     // created empty, or an existing one cut to length 0
     Append,     // existing or created; writes go to the end
+    // Must exist and be a regular file reached without following a link in its last
+    // component (a link, a pipe, a device or a folder: RunError 75); opening never
+    // blocks. For files from outside the suite's folders, such as a removable medium.
+    ReadOnlyRegular,
 };
 
 class FileSystem {
@@ -54,6 +58,9 @@ public:
     // Names of the folders inside a folder (not hidden), sorted; a missing folder gives an
     // empty list. A file system without folders answers none.
     virtual std::vector<std::string> listFolders(const std::string&) const { return {}; }
+    // Names of the other entries of a folder (not hidden), sorted: links that lead
+    // nowhere, pipes, devices, sockets. A file system without such entries answers none.
+    virtual std::vector<std::string> listOtherEntries(const std::string&) const { return {}; }
     // Whole-file helpers built on the above.
     std::string readAll(const std::string& path);
     // Replaces a file's content safely: written beside it, synced, then renamed over it.
@@ -77,6 +84,7 @@ public:
     std::vector<std::string> listFiles(const std::string& folder) const override;
     bool isFolder(const std::string& path) const override;
     std::vector<std::string> listFolders(const std::string& folder) const override;
+    std::vector<std::string> listOtherEntries(const std::string& folder) const override;
     void replaceContent(const std::string& path, std::string_view bytes) override;
     void syncFolder(const std::string& folder) override;
     std::unique_ptr<FileLock> lock(const std::string& path, LockKind kind, LockWait wait) override;

@@ -64,7 +64,8 @@ void writePrivateFile(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> readPrivateFile(const std::string& path, std::size_t maxSize) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Neither a link nor a pipe is followed or waited on: either is refused below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st{};
     bool fine = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
@@ -104,6 +105,19 @@ std::vector<std::string> privateFolders(const std::string& parent, const std::st
 }
 
 void removeFileQuietly(const std::string& path) { ::unlink(path.c_str()); }
+
+bool isPrivateFolder(const std::string& path) {
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    struct stat st{};
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+void removeOwnFileQuietly(const std::string& path) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlink(path.c_str());
+}
 
 void removeFolderQuietly(const std::string& path) { ::rmdir(path.c_str()); }
 

@@ -34,6 +34,11 @@ std::vector<std::string> privateFolders(const std::string& parent, const std::st
 
 // Removes a file; a missing one is not an error, and nothing is reported.
 void removeFileQuietly(const std::string& path);
+// True when `path` is a folder of this user, not a link, that no one else may enter.
+bool isPrivateFolder(const std::string& path);
+// Removes `path` only when it is a regular file of this user (a link, or another user's
+// file, is left as it is); nothing is reported.
+void removeOwnFileQuietly(const std::string& path);
 // Removes an empty folder; a missing or non-empty one is left as it is.
 void removeFolderQuietly(const std::string& path);
 

@@ -3,10 +3,11 @@
 // the original trapped; every program's entry hands it to the error handler.
 #pragma once
 
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "platform/source_place.h"
 
 namespace kv {
 
@@ -30,12 +31,12 @@ inline constexpr int PathNotFound = 76;
 class RunError : public std::runtime_error {
 public:
     RunError(int code, std::string detail,
-             std::source_location where = std::source_location::current())
+             SourcePlace where = SourcePlace::current())
         : std::runtime_error(std::move(detail)), code_(code),
-          line_(static_cast<int>(where.line())), source_(where.file_name()) {}
+          line_(where.line), source_(where.file) {}
     // A failure of a file: its path and the system's reason, for the operator and the log.
     RunError(int code, std::string detail, std::string path, std::string reason,
-             std::source_location where = std::source_location::current())
+             SourcePlace where = SourcePlace::current())
         : RunError(code, std::move(detail), where) {
         path_ = std::move(path);
         reason_ = std::move(reason);
@@ -53,9 +54,9 @@ public:
     // The failure is reported at `where`, the call in the program that led to it, rather
     // than inside the shared helper that found it. Layers that programs call catch,
     // relocate and rethrow; the outermost one, nearest the program, has the last word.
-    void relocate(std::source_location where) {
-        line_ = static_cast<int>(where.line());
-        source_ = where.file_name();
+    void relocate(SourcePlace where) {
+        line_ = where.line;
+        source_ = where.file;
     }
     bool isPrinterNotReady() const {
         return code_ == failure::DeviceTimeout || code_ == failure::DeviceFault ||
@@ -72,7 +73,7 @@ private:
 
 // Runs `step`; a RunError raised in it is reported at `where` (see RunError::relocate).
 template <class Step>
-decltype(auto) reportedAt(std::source_location where, Step&& step) {
+decltype(auto) reportedAt(SourcePlace where, Step&& step) {
     try {
         return step();
     } catch (RunError& error) {
@@ -84,7 +85,7 @@ decltype(auto) reportedAt(std::source_location where, Step&& step) {
 // The same, at the line that calls it: `reportedHere([&] { return files.readAll(path); })`
 // makes a failure of the file system's helper the failure of this call.
 template <class Step>
-decltype(auto) reportedHere(Step&& step, std::source_location where = std::source_location::current()) {
+decltype(auto) reportedHere(Step&& step, SourcePlace where = SourcePlace::current()) {
     return reportedAt(where, std::forward<Step>(step));
 }
 

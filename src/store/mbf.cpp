@@ -76,6 +76,13 @@ double decodeMbfDouble(const MbfDouble& bytes) {
     std::uint64_t mantissa = (std::uint64_t(1) << 55) | (std::uint64_t(bytes[6] & 0x7F) << 48);
     for (int i = 0; i < 6; ++i) mantissa |= std::uint64_t(bytes[i]) << (8 * i);
     double value = std::ldexp(static_cast<double>(mantissa), int(bytes[7]) - 184);
+    // A double holds 53 of the 56 bits. Rounding to nearest can carry into a 57th bit,
+    // which at the top exponent gives 2^127, a value the format cannot hold: there the
+    // three bits are cut instead, so that every value read can be written again.
+    if (value >= std::ldexp(1.0, 127)) {
+        constexpr std::uint64_t Dropped = (std::uint64_t(1) << 3) - 1;
+        value = std::ldexp(static_cast<double>(mantissa & ~Dropped), int(bytes[7]) - 184);
+    }
     return (bytes[6] & 0x80) ? -value : value;
 }
 

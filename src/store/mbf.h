@@ -34,7 +34,9 @@ MbfDouble encodeMbfDouble(double value);
 bool mbfSingleHolds(double value);
 
 // The value held by the bytes. A single whose value lies below the float's normal range is
-// the nearest float; a double's 56-bit mantissa is rounded to the nearest double.
+// the nearest float; a double's 56-bit mantissa is rounded to the nearest double (cut
+// instead at the top exponent, where rounding up would leave the format's range). Every
+// value returned encodes again.
 float decodeMbfSingle(const MbfSingle& bytes);
 double decodeMbfDouble(const MbfDouble& bytes);
 

@@ -47,7 +47,11 @@ RecordFile::RecordFile(FileSystem& files, const std::string& path, int recordLen
     knownSize_ = file_->size();
 }
 
-int RecordFile::count() const { return static_cast<int>(file_->size() / static_cast<std::uint64_t>(length_)); }
+std::uint64_t RecordFile::recordCount() const { return file_->size() / static_cast<std::uint64_t>(length_); }
+
+int RecordFile::count() const {
+    return static_cast<int>(std::min<std::uint64_t>(recordCount(), static_cast<std::uint64_t>(MostRecords)));
+}
 
 bool RecordFile::hasPartialRecord() const { return file_->size() % static_cast<std::uint64_t>(length_) != 0; }
 
@@ -76,7 +80,8 @@ void RecordFile::write(int recordNumber, std::string_view record) {
     // The size known from opening and from this file's own writes; asked again only when
     // the number lies beyond it.
     if (recordNumber > 0 && std::uint64_t(recordNumber) > knownSize_ / length + 1) knownSize_ = file_->size();
-    if (recordNumber < 1 || std::uint64_t(recordNumber) > knownSize_ / length + 1) badNumber(recordNumber);
+    if (recordNumber < 1 || recordNumber > MostRecords || std::uint64_t(recordNumber) > knownSize_ / length + 1)
+        badNumber(recordNumber);
     const std::uint64_t offset = std::uint64_t(recordNumber - 1) * length;
     // A write that may make the file longer and fails part-way must not leave a torn
     // record at the end: the file goes back to its old length.

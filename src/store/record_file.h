@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,13 @@ public:
     int recordLength() const { return length_; }
     const std::string& path() const { return path_; }
     std::uint64_t sizeInBytes() const { return file_->size(); }
+    // The highest record number the suite numbers (record numbers are ints): a file that
+    // holds this many records is full.
+    static constexpr int MostRecords = std::numeric_limits<int>::max() - 1;
+    // The number of whole records in the file, counted in 64 bits.
+    std::uint64_t recordCount() const;
+    // The same, at most MostRecords: a larger file counts as full, never as a small one,
+    // and count() + 1 is always a number an int holds.
     int count() const;
     // True when the file's length is not a whole number of records.
     bool hasPartialRecord() const;
@@ -41,10 +49,12 @@ public:
     // Record n, 1 <= n <= count, whole. Another number is a program fault: RunError 63.
     // Each read and write is one call on the file; count() asks the file for its length.
     std::string read(int recordNumber) const;
-    // Writes a whole record (exactly one record long) at n, 1 <= n <= count + 1; n = count + 1
-    // appends. Raises RunError 63 for another number and the file system's code on failure.
+    // Writes a whole record (exactly one record long) at n, 1 <= n <= count + 1 and
+    // n <= MostRecords; n = count + 1 appends. Raises RunError 63 for another number (so a
+    // full file takes no new record) and the file system's code on failure.
     void write(int recordNumber, std::string_view record);
-    // Writes the record as record count + 1 and returns its number.
+    // Writes the record as record count + 1 and returns its number (RunError 63 when the
+    // file is full).
     int append(std::string_view record);
     // Makes what was written durable.
     void sync() { file_->sync(); }

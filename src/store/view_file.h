@@ -4,11 +4,11 @@
 // DataPath + "KVDITEM.$$$".
 #pragma once
 
-#include <source_location>
 #include <string>
 
 #include "common/context.h"
 #include "platform/run_error.h"
+#include "platform/source_place.h"
 #include "store/record_file.h"
 
 namespace kv {
@@ -19,25 +19,25 @@ template <class View>
 class ViewFile {
 public:
     ViewFile(FileSystem& files, const std::string& path, RecordAccess access = RecordAccess::ReadWrite,
-             std::source_location where = std::source_location::current())
+             SourcePlace where = SourcePlace::current())
         : file_(reportedAt(where, [&] { return RecordFile(files, path, View::layout().recordLength(), access); })) {}
 
-    int count(std::source_location where = std::source_location::current()) const {
+    int count(SourcePlace where = SourcePlace::current()) const {
         return reportedAt(where, [&] { return file_.count(); });
     }
-    bool contains(int recordNumber, std::source_location where = std::source_location::current()) const {
+    bool contains(int recordNumber, SourcePlace where = SourcePlace::current()) const {
         return reportedAt(where, [&] { return file_.contains(recordNumber); });
     }
     // Record n, 1 <= n <= count (RunError 63 otherwise).
-    View read(int recordNumber, std::source_location where = std::source_location::current()) const {
+    View read(int recordNumber, SourcePlace where = SourcePlace::current()) const {
         return reportedAt(where, [&] { return View(file_.read(recordNumber)); });
     }
     // Writes the whole record at n, 1 <= n <= count + 1.
-    void write(int recordNumber, const View& record, std::source_location where = std::source_location::current()) {
+    void write(int recordNumber, const View& record, SourcePlace where = SourcePlace::current()) {
         reportedAt(where, [&] { file_.write(recordNumber, record.bytes()); });
     }
     // Writes the record as count + 1; returns its number.
-    int append(const View& record, std::source_location where = std::source_location::current()) {
+    int append(const View& record, SourcePlace where = SourcePlace::current()) {
         return reportedAt(where, [&] { return file_.append(record.bytes()); });
     }
     RecordFile& file() { return file_; }
@@ -60,7 +60,7 @@ std::string storePath(const Context& ctx) {
 // Opens a view's file in the context's data folder (a missing file is created empty).
 template <class View>
 ViewFile<View> openStoreFile(Context& ctx, RecordAccess access = RecordAccess::ReadWrite,
-                             std::source_location where = std::source_location::current()) {
+                             SourcePlace where = SourcePlace::current()) {
     return ViewFile<View>(ctx.files, storePath<View>(ctx), access, where);
 }
 

@@ -43,5 +43,21 @@ TEST(SharedState, DamagedTextCountsAsEmpty) {
     }
 }
 
+TEST(SharedState, ANumberNoWholeNumberHoldsMakesTheBlockDamaged) {
+    // The programs convert every number to an int: such a value would be undefined there.
+    std::string good = encodeSharedState(sample());
+    ASSERT_NE(good.find("\nNormalFg=7\n"), std::string::npos);
+    for (const char* bad : {"nan", "-nan", "inf", "-inf", "infinity", "1e38", "-3.4e38", "32768", "-40000"}) {
+        std::string text = good;
+        text.replace(text.find("\nNormalFg=7\n"), 12, std::string("\nNormalFg=") + bad + "\n");
+        EXPECT_FALSE(decodeSharedState(text)) << bad;
+    }
+    for (const char* fine : {"32767", "-32767", "15.5", "-1"}) {
+        std::string text = good;
+        text.replace(text.find("\nNormalFg=7\n"), 12, std::string("\nNormalFg=") + fine + "\n");
+        EXPECT_TRUE(decodeSharedState(text)) << fine;
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -84,6 +84,50 @@ TEST(StateFile, AMissingDamagedOrForeignBlockReadsAsNothing) {
     EXPECT_FALSE(file.readScreen());
 }
 
+TEST(StateFile, ABlockThatIsAPipeIsRefusedWithoutWaiting) {
+    // Opening a pipe for reading waits for a writer: the program hung before its first
+    // screen.
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("state").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dir.file("screen").c_str(), 0600), 0);
+    StateFile file(dir.file("state"));
+    EXPECT_FALSE(file.readBlock());
+    EXPECT_FALSE(file.readScreen());
+}
+
+TEST(StateFile, EndingASessionRemovesOnlyWhatIsThisUsersOwn) {
+    TempDir parent;
+    // A session folder anyone may enter is none the suite made.
+    std::string open = parent.file("kv-open");
+    ASSERT_EQ(::mkdir(open.c_str(), 0755), 0);
+    parent.write("kv-open/state", "x");
+    StateFile(open + "/state").endSession();
+    EXPECT_TRUE(parent.exists("kv-open/state"));
+
+    // A link in our own session folder: the link goes, what it leads to stays.
+    StateFile session = StateFile::createSession(parent.path());
+    session.save(sampleBlock(), nullptr);
+    parent.write("elsewhere", "kept");
+    ASSERT_EQ(::symlink(parent.file("elsewhere").c_str(), session.screenPath().c_str()), 0);
+    session.endSession();
+    EXPECT_EQ(parent.read("elsewhere"), "kept");
+
+    // Another user's session named in the environment: refused, and left as it is.
+    if (::geteuid() != 0) GTEST_SKIP() << "making another user's files needs root";
+    std::string foreign = parent.file("kv-foreign");
+    ASSERT_EQ(::mkdir(foreign.c_str(), 0700), 0);
+    parent.write("kv-foreign/state", encodeSharedState(sampleBlock()));
+    ASSERT_EQ(::chmod((foreign + "/state").c_str(), 0600), 0);
+    ASSERT_EQ(::chown((foreign + "/state").c_str(), 4242, 4242), 0);
+    StateFile theirs(foreign + "/state");
+    EXPECT_FALSE(theirs.readBlock());
+    theirs.endSession();
+    EXPECT_TRUE(parent.exists("kv-foreign/state"));
+    ASSERT_EQ(::chown(foreign.c_str(), 4242, 4242), 0);
+    theirs.endSession();
+    EXPECT_TRUE(parent.exists("kv-foreign/state"));
+}
+
 TEST(StateFile, EndingASessionLeavesOtherFilesAlone) {
     TempDir dir;
     dir.write("state", "not ours to remove");

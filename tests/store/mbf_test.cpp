@@ -136,6 +136,25 @@ TEST(MbfDouble, FiftySixBitMantissaReadsAsTheNearestDouble) {
     EXPECT_EQ(decodeMbfDouble(top), 2.0);
 }
 
+TEST(MbfDouble, TheLargestValuesReadCanBeWrittenAgain) {
+    // At the top exponent a mantissa that would round up to 2^127 is cut to the largest
+    // double below it; a smaller one still rounds to nearest.
+    struct {
+        MbfDouble bytes;
+        double value;
+    } cases[] = {
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF}, 0x1.fffffffffffffp126},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -0x1.fffffffffffffp126},
+        {{0xFC, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF}, 0x1.fffffffffffffp126},
+        {{0x05, 0, 0, 0, 0, 0, 0, 0xFF}, 0x1.0000000000001p126},
+    };
+    for (const auto& c : cases) {
+        double value = decodeMbfDouble(c.bytes);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(decodeMbfDouble(encodeMbfDouble(value)), value);
+    }
+}
+
 TEST(MbfDouble, ValuesThatDoNotFitAreOverflows) {
     for (double d : {0x1p127, 1e300, -1e300, std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()}) {

@@ -1,6 +1,7 @@
 #include "store/record_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/context.h"
 #include "platform/run_error.h"
@@ -74,6 +75,24 @@ TEST(RecordFile, APartialTrailingRecordIsNotARecordAndAppendWritesOverIt) {
     EXPECT_EQ(f.append(record('c')), 3);
     EXPECT_EQ(dir.read("data"), record('a') + record('b') + record('c'));
     EXPECT_FALSE(f.hasPartialRecord());
+}
+
+TEST(RecordFile, AFileWithMoreRecordsThanAnIntHoldsIsFullAndNeverWrittenBelowItsEnd) {
+    // 2^32 records (sparse): a 32-bit count would see none and append over record 1.
+    TempDir dir;
+    dir.write("data", record('a'));
+    const std::uint64_t records = std::uint64_t(1) << 32;
+    ASSERT_EQ(::truncate(dir.file("data").c_str(), static_cast<off_t>(records * 10)), 0);
+    PosixFileSystem files;
+    RecordFile f(files, dir.file("data"), 10);
+    EXPECT_EQ(f.recordCount(), records);
+    EXPECT_EQ(f.count(), RecordFile::MostRecords);
+    EXPECT_EQ(failureOf([&] { f.append(record('x')); }), failure::BadRecordNumber);
+    EXPECT_EQ(failureOf([&] { f.write(RecordFile::MostRecords + 1, record('x')); }), failure::BadRecordNumber);
+    f.write(2, record('b'));  // a record's own place is still written
+    EXPECT_EQ(f.read(1), record('a'));
+    EXPECT_EQ(f.read(2), record('b'));
+    EXPECT_EQ(f.sizeInBytes(), records * 10);
 }
 
 TEST(RecordFile, NamesIgnoreCaseAndATrailingDotMeansNoExtension) {

@@ -1,6 +1,11 @@
 #include "tools/lib/store_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/run_error.h"
 
 #include "store/financial_day.h"
 #include "store/staged_item.h"
@@ -60,7 +65,37 @@ TEST_F(StoreCheck, EveryFieldDescriptionFileHasItsLengthChecked) {
     EXPECT_EQ(check(), (std::vector<std::string>{
                            "kvdfpay: 101 bytes is not a whole number of 50-byte records (2 records and 1 bytes more)",
                            "kvdfsls: 102 bytes is not a whole number of 50-byte records (2 records and 2 bytes more)",
+                           "store 1: no files of this store in " + dir.path(),
                        }));
+}
+
+// A check that finds nothing to read says so: "No problems found." for a mistyped store
+// or a store file replaced by a folder was no truth.
+TEST_F(StoreCheck, NothingToReadIsAProblemNotACleanStore) {
+    EXPECT_EQ(check(""), std::vector<std::string>{"no store files in " + dir.path()});
+    put("KVDRECP.1", std::vector<Recipe>{makeRecipe("GOOD", {})});
+    EXPECT_TRUE(check("1").empty());
+    for (const char* store : {"1000", "abc"})
+        EXPECT_EQ(check(store), std::vector<std::string>{std::string("store ") + store + ": no files of this store in " +
+                                                         dir.path()});
+    std::filesystem::create_directory(dir.file("KVDITEM.1"));
+    ASSERT_EQ(::mkfifo(dir.file("KVDINVT.1").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("KVDITEM.2"));  // another store's: not asked for
+    EXPECT_EQ(check("1"), (std::vector<std::string>{"KVDITEM.1: is not a regular file", "KVDINVT.1: is not a regular file"}));
+}
+
+TEST_F(StoreCheck, AFileThatCannotBeReadIsAProblem) {
+    // Refuses to open one file, as a file without read permission does.
+    struct Unreadable : PosixFileSystem {
+        std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
+            if (path.ends_with("KVDINVT.1")) throw RunError(failure::PermissionDenied, "cannot open " + path);
+            return PosixFileSystem::open(path, mode);
+        }
+    } unreadable;
+    put("KVDINVT.1", std::vector<InventoryItem>{makeInventoryItem({"BEEF", "LB", "OZ", 16, {}})});
+    put("KVDRECP.1", std::vector<Recipe>{makeRecipe("GOOD", {})});
+    EXPECT_EQ(checkStoreFolder(unreadable, dir.path(), "1"),
+              std::vector<std::string>{"KVDINVT.1: cannot be read (cannot open " + dir.file("KVDINVT.1") + ")"});
 }
 
 TEST_F(StoreCheck, FinancialYearStatusLetters) {

@@ -108,6 +108,9 @@ TEST(Tools, ExportReadsOnlyAndSaysWhatItCannotRead) {
     Outcome checked = run(tool("kvexport") + " check " + dir.path());
     EXPECT_EQ(checked.status, 1);
     EXPECT_EQ(checked.output, "KVDRECP.1 record 1: line 1: ingredient 4 beyond KVDINVT.1 (0 records)\n1 problem found.\n");
+    Outcome noStore = run(tool("kvexport") + " check " + dir.path() + " 1000");
+    EXPECT_EQ(noStore.status, 1);
+    EXPECT_EQ(noStore.output, "store 1000: no files of this store in " + dir.path() + "\n1 problem found.\n");
     EXPECT_EQ(run(tool("kvexport")).status, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/run_error.h"
 #include "store/codec.h"
 #include "store/financial_day.h"
 #include "store/recipe_records.h"
@@ -171,9 +172,42 @@ private:
     std::vector<std::string>& problems_;
 };
 
+// True when the file `name` is one the check asks for: any store's when `store` is empty.
+bool belongsToCheck(const StoreFileInfo& info, const std::string& name, const std::string& store) {
+    if (store.empty() || info.kind == StoreFileKind::FieldDescriptions || info.kind == StoreFileKind::Staging)
+        return true;
+    return sameNameIgnoringCase(extensionOf(name), store);
+}
+
+// The store files of the folder that are no regular file (a folder, a pipe, a link that
+// leads nowhere): each a problem, and none is opened.
+void reportEntriesThatAreNoFiles(FileSystem& files, const std::string& folder, const std::string& store,
+                                 std::vector<std::string>& problems) {
+    std::vector<std::string> names = files.listFolders(folder);
+    for (std::string& name : files.listOtherEntries(folder)) names.push_back(std::move(name));
+    for (const std::string& name : names) {
+        const StoreFileInfo* info = storeFileKindOf(name);
+        if (info && belongsToCheck(*info, name, store)) problems.push_back(name + ": is not a regular file");
+    }
+}
+
+// True when the file opens for reading; a problem naming it otherwise.
+bool readable(FileSystem& files, const std::string& folder, const std::string& name, const StoreFileInfo& info,
+              std::vector<std::string>& problems) {
+    try {
+        RecordFile(files, folder + name, info.layout->recordLength(), RecordAccess::ReadOnly);
+        return true;
+    } catch (const RunError& e) {
+        problems.push_back(name + ": cannot be read (" + e.what() + ")");
+        return false;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> checkStoreFolder(FileSystem& files, const std::string& folder, const std::string& store) {
+    std::vector<std::string> problems;
+    reportEntriesThatAreNoFiles(files, folder, store, problems);
     // Group the folder's files by store; files of no store (staging, delivered
     // descriptions) go with every store checked.
     std::map<std::string, std::map<StoreFileKind, std::string>> stores;
@@ -182,7 +216,7 @@ std::vector<std::string> checkStoreFolder(FileSystem& files, const std::string& 
     std::vector<std::string> descriptionFiles;
     for (const std::string& name : files.listFiles(folder)) {
         const StoreFileInfo* info = storeFileKindOf(name);
-        if (!info) continue;
+        if (!info || !belongsToCheck(*info, name, store) || !readable(files, folder, name, *info, problems)) continue;
         if (info->kind == StoreFileKind::FieldDescriptions) {
             descriptionFiles.push_back(name);
             continue;
@@ -191,12 +225,8 @@ std::vector<std::string> checkStoreFolder(FileSystem& files, const std::string& 
             shared.emplace(info->kind, name);
             continue;
         }
-        std::string suffix = extensionOf(name);
-        if (!store.empty() && !sameNameIgnoringCase(suffix, store)) continue;
-        stores[store.empty() ? suffix : store].emplace(info->kind, name);
+        stores[store.empty() ? extensionOf(name) : store].emplace(info->kind, name);
     }
-    if (stores.empty() && !store.empty()) stores[store];
-    std::vector<std::string> problems;
     for (const std::string& name : descriptionFiles) {
         StoreFolder descriptions(files, folder, {{StoreFileKind::FieldDescriptions, name}});
         Checker(descriptions, "", problems).runLengths();
@@ -208,6 +238,13 @@ std::vector<std::string> checkStoreFolder(FileSystem& files, const std::string& 
     } else {
         StoreFolder sharedFolder(files, folder, shared);
         Checker(sharedFolder, "", problems).runLengths();
+    }
+    // A store with no file at all is no store to check: saying "no problems" would hide a
+    // mistyped store number or folder.
+    if (stores.empty()) {
+        std::string where = folder.empty() ? "the current folder" : folder;
+        problems.push_back(store.empty() ? "no store files in " + where
+                                         : "store " + store + ": no files of this store in " + where);
     }
     for (const auto& [suffix, names] : stores) {
         StoreFolder storeFolder(files, folder, names);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/number_style.h"
+#include "common/print_picture.h"
 #include "common/printer_codes.h"
 #include "reports/compiler/formula_number.h"
 #include "reports/compiler/formula_sources.h"
@@ -24,12 +25,22 @@ char sequenceLetter(int k) { return static_cast<char>(96 + k); }
 
 std::string twoDigits(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
 
-// The data number a group or sort field names: the number after its first "D", or the
-// field's own number when it has no "D"; 0 when that is no data number of 1 to 99.
-int fieldDataNumber(std::string_view field) {
+// The number a group or sort field names: the number after its first "D", or the field's
+// own number when it has no "D".
+double fieldNumber(std::string_view field) {
     std::size_t d = field.find('D');
-    double v = formulaNumber(d == std::string_view::npos ? field : field.substr(d + 1));
-    return wholeNumberUpTo99(v).value_or(0);
+    return formulaNumber(d == std::string_view::npos ? field : field.substr(d + 1));
+}
+
+// The data number of a group or sort field; 0 when that is no data number of 1 to 99.
+int fieldDataNumber(std::string_view field) { return wholeNumberUpTo99(fieldNumber(field)).value_or(0); }
+
+// The group or sort line: the data number in "##"; a number above 99 as "##" writes it
+// ("%100"), so that a mistyped field shows in the file rather than turning into none.
+std::string fieldNumberLine(std::string_view field) {
+    double n = fieldNumber(field);
+    if (n > 99) return formatPicture("##", {n});
+    return twoDigits(wholeNumberUpTo99(n).value_or(0));
 }
 
 // Everything the scan of the report's formula texts finds.
@@ -121,14 +132,15 @@ public:
     std::vector<std::string> lines() {
         Scan scan = scanTemplate(tpl_);
         const ReportControl& c = tpl_.control;
-        int group = c.groupDescriptor.compare(0, 4, "NONE") == 0 ? 0 : fieldDataNumber(c.groupDataNumber);
+        bool grouped = c.groupDescriptor.compare(0, 4, "NONE") != 0;
+        int group = grouped ? fieldDataNumber(c.groupDataNumber) : 0;
         if (group != 0) scan.used[static_cast<size_t>(group)] = true;
         numberDataNumbers(scan);
 
         addDataNumberLines(scan);
-        add(twoDigits(group));
-        add(twoDigits(fieldDataNumber(c.primarySortKey)));
-        add(twoDigits(fieldDataNumber(c.secondarySortKey)));
+        add(grouped ? fieldNumberLine(c.groupDataNumber) : twoDigits(0));
+        add(fieldNumberLine(c.primarySortKey));
+        add(fieldNumberLine(c.secondarySortKey));
         addPrinterLines();
         addCellLines();
         addFormulaLines();
@@ -194,6 +206,9 @@ private:
             std::string picture = cellPicture(tpl_, slot);
             add(csv && picture.find('\\') != std::string::npos ? "\"" + picture + "\"" : picture);
         }
+        // The last segment along the line loses its trailing spaces, also when a present
+        // cell has no place on the line and fewer segments than p + 1 were cut.
+        format.segments.back() = withoutTrailingSpaces(format.segments.back());
         format.segments.resize(static_cast<size_t>(p) + 1);
         format.segments.back() = withoutTrailingSpaces(format.segments.back());
         for (std::size_t j = 0; j < format.segments.size(); ++j)

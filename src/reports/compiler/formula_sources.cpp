@@ -15,7 +15,12 @@ std::optional<FormulaSource> storageCellFormula(const ReportTemplate& tpl, int i
     std::string formula = tpl.storageFormula(index);
     std::string text(formulaText(formula));
     if (text.empty()) return std::nullopt;
-    if (text.compare(0, 3, "RUN") == 0) return FormulaSource{text.substr(0, 4), text.substr(std::min<size_t>(4, text.size()))};
+    // The prefix is the formula part's own first four characters ("RUN " of "RUN  D14"),
+    // not those of the text already cut at its two spaces; the rest is cut as a formula.
+    if (text.compare(0, 3, "RUN") == 0) {
+        std::string_view rest = std::string_view(formula).substr(std::min<size_t>(4, formula.size()));
+        return FormulaSource{formula.substr(0, 4), std::string(formulaText(rest))};
+    }
     return FormulaSource{"", text};
 }
 

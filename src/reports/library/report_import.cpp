@@ -10,6 +10,17 @@ namespace {
 
 constexpr std::uint64_t BlockLimit = 20480;
 
+// True when `path` is a regular file reached without a link. The medium is not ours: a
+// link on it (to a private file of the operator) or a pipe is no report and is left out.
+bool regularFileOnMedium(FileSystem& files, const std::string& path) {
+    try {
+        files.open(path, OpenMode::ReadOnlyRegular);
+        return true;
+    } catch (const RunError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void copyFileExactly(FileSystem& files, const std::string& from, const std::string& to) {
@@ -19,7 +30,7 @@ void copyFileExactly(FileSystem& files, const std::string& from, const std::stri
 std::string readFileExactly(FileSystem& files, const std::string& from) {
     std::string bytes;
     {
-        auto source = reportedHere([&] { return files.open(from, OpenMode::ReadOnly); });
+        auto source = reportedHere([&] { return files.open(from, OpenMode::ReadOnlyRegular); });
         std::uint64_t length = source->size();
         std::uint64_t blocks = length / BlockLimit + 1;
         std::uint64_t block = length / blocks;
@@ -56,18 +67,19 @@ void importReports(FileSystem& files, const std::string& medium, const std::stri
     StoreTransaction copies(files, dataPath);
     for (const std::string& file : DIRSUB(files, medium + "*.RPT")) {
         std::string name = baseName(file);
-        if (!files.exists(medium + name + ".RPT")) continue;
+        if (!regularFileOnMedium(files, medium + name + ".RPT")) continue;
         copies.replaceContent(dataPath + name + ".RPT", readFileExactly(files, medium + name + ".RPT"));
-        if (files.exists(medium + name + ".PRE"))
+        if (regularFileOnMedium(files, medium + name + ".PRE"))
             copies.replaceContent(dataPath + name + ".PRE", readFileExactly(files, medium + name + ".PRE"));
         else
             copies.remove(dataPath + name + ".PRE");
     }
     for (const std::string& file : DIRSUB(files, medium + "*.TTL"))
-        copies.replaceContent(dataPath + file, readFileExactly(files, medium + file));
+        if (regularFileOnMedium(files, medium + file))
+            copies.replaceContent(dataPath + file, readFileExactly(files, medium + file));
     copies.commit();
     for (const std::string& file : DIRSUB(files, medium + "KV0RP*.EXE"))
-        copyFileExactly(files, medium + file, programPath + file);
+        if (regularFileOnMedium(files, medium + file)) copyFileExactly(files, medium + file, programPath + file);
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 // The import of reports from a removable medium (the diskette of old): report templates
 // with their compiled reports, title files of pre-packaged reports, and report programs.
-// Every file is copied exactly, byte for byte, over any earlier file of its name.
+// Every file is copied exactly, byte for byte, over any earlier file of its name; only
+// regular files are copied, never through a link.
 #pragma once
 
 #include <optional>
@@ -12,7 +13,8 @@ namespace kv {
 
 // Makes `to` an exact copy of `from`, read in the import's blocks (the fewest equal
 // blocks shorter than 20480 bytes, then the bytes left over). The old `to` is replaced
-// only once the copy is whole. Failures of the file system raise RunError.
+// only once the copy is whole. `from` must be a regular file, not a link (RunError 75).
+// Failures of the file system raise RunError.
 void copyFileExactly(FileSystem& files, const std::string& from, const std::string& to);
 // The bytes of `from`, read in the import's blocks as copyFileExactly reads them.
 std::string readFileExactly(FileSystem& files, const std::string& from);

@@ -1,6 +1,7 @@
 #include "recipes/kv0603/recipe_maintenance.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "recipes/kv0603/recipe_program.h"
 #include "recipes/recipe_store_fixture.h"
@@ -143,6 +144,18 @@ TEST(RecipeScreen, AddIsRefusedAtNineHundredNinetyNineRecipes) {
     EXPECT_EQ(s.store.recipes.count(), 999);
     EXPECT_EQ(s.h.console.tones(), (std::vector<Tone>{{200, 1}, {300, 1}, {200, 1}}));
     EXPECT_EQ(s.box(8), V + " FRENCH ONION SOUP  " + V);
+}
+
+TEST(RecipeScreen, ARecipeFileTooLargeToNumberIsFullNotEmpty) {
+    // 2^32 records (sparse): counted in 32 bits it held none, and the program "created"
+    // a blank record 1 over the first recipe.
+    RecipeScreen s;
+    const std::uint64_t size = (std::uint64_t(1) << 32) * Recipe().bytes().size();
+    ASSERT_EQ(::truncate(s.h.dir.file("KVDRECP.1").c_str(), static_cast<off_t>(size)), 0);
+    s.run("A<F1>");
+    EXPECT_EQ(s.store.recipes.read(1).name(), "FRENCH ONION SOUP ");
+    EXPECT_EQ(s.store.recipes.file().sizeInBytes(), size);
+    EXPECT_EQ(s.h.console.tones(), (std::vector<Tone>{{200, 1}, {300, 1}, {200, 1}}));
 }
 
 TEST(RecipeScreen, WhatAnEnteredIngredientNumberGives) {

@@ -157,6 +157,33 @@ TEST(CompiledReport, GroupSortKeysAndKeywords) {
     EXPECT_EQ(lines[5], " 0");
 }
 
+TEST(CompiledReport, AGroupOrSortNumberAbove99IsWrittenAsTheTwoDigitPictureWritesIt) {
+    // Written as 0 it silently turned a mistyped group into no grouping.
+    ReportTemplate t = newTemplate('5', "");  // grouped by week
+    t.control.groupDataNumber = "D100";
+    t.control.primarySortKey = "D150";
+    t.control.secondarySortKey = "999";
+    Lines lines = compiledReportLines(t, storeDictionary(), "");
+    EXPECT_EQ(Lines(lines.begin() + 5, lines.begin() + 8), (Lines{"%100", "%150", "%999"}));
+    EXPECT_EQ(lines[0], std::string(99, '0'));  // no position in the 99-character lines
+    EXPECT_EQ(lines[3], " 0");
+}
+
+TEST(CompiledReport, ARunStorageCellKeepsTheFirstFourCharactersOfItsFormulaPart) {
+    ReportTemplate t = newTemplate('3', "");
+    t.setStorageFormula(0, "RUN  D14");  // "RUN ", then " D14" is translated
+    Lines lines = compiledReportLines(t, storeDictionary(), "");
+    EXPECT_EQ(lines[17 + 26], "RUN +0100101601 ");  // no cells: storage A follows one segment, w and 26 cells
+}
+
+TEST(CompiledReport, TheLastSegmentAlongTheLineLosesItsTrailingSpacesAlsoWhenACellHasNoPlace) {
+    ReportTemplate t = newTemplate('1', "");
+    t.writeText(2, 8, "Total");
+    t.cells[0] = {"N", "3", "0", "N", "N", fitted("D8", 40)};  // present, not on the line
+    Lines lines = compiledReportLines(t, storeDictionary(), "");
+    EXPECT_EQ(Lines(lines.begin() + 15, lines.begin() + 18), (Lines{"", "Total", ""}));
+}
+
 TEST(CompiledReport, AFormulaCutAtTwoSpacesKeepsTheNumbersOfItsOperands) {
     ReportTemplate t = newTemplate('3', "");  // a sales item report: D12 to D14 are numbers
     t.cells[0] = {"N", "5", "2", "N", "N", fitted("D12+D13  D14", 40)};

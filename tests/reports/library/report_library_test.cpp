@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "reports/editor/template_file.h"
 #include "reports/library/report_directory.h"
 #include "reports/library/report_import.h"
+#include "support/failure_code.h"
 #include "support/temp_dir.h"
 
 namespace kv {
@@ -89,6 +92,32 @@ TEST(ReportImport, TemplatesCompiledReportsTitlesAndPrograms) {
     EXPECT_EQ(data.read("KV0RP09.TTL"), "Title\r\nKV0RP09\r\n4\r\n");
     EXPECT_EQ(programs.read("KV0RP09.EXE"), std::string("MZ\0\1", 4));
     EXPECT_FALSE(programs.exists("OTHER.EXE"));
+}
+
+TEST(ReportImport, OnlyRegularFilesAreCopiedNeverThroughALink) {
+    // A link on the medium to a private file of the operator, under each name the import
+    // copies; a pipe as a compiled report. None may reach the data or program folder.
+    TempDir medium, data, programs, home;
+    PosixFileSystem files;
+    home.write("secret", "private");
+    for (const char* name : {"LEAK.RPT", "KV0RP07.TTL", "KV0RP07.EXE", "GOOD.PRE"})
+        std::filesystem::create_symlink(home.file("secret"), medium.file(name));
+    medium.write("GOOD.RPT", templateBytes('1', "Good"));
+    ASSERT_EQ(::mkfifo(medium.file("PIPE.PRE").c_str(), 0600), 0);
+    medium.write("PIPE.RPT", templateBytes('1', "Pipe"));
+    data.write("GOOD.PRE", "compiled from the template replaced");
+
+    importReports(files, medium.path(), data.path(), programs.path());
+    EXPECT_FALSE(data.exists("LEAK.RPT"));
+    EXPECT_FALSE(data.exists("KV0RP07.TTL"));
+    EXPECT_FALSE(programs.exists("KV0RP07.EXE"));
+    EXPECT_EQ(data.read("GOOD.RPT"), templateBytes('1', "Good"));
+    EXPECT_FALSE(data.exists("GOOD.PRE"));  // a link is no compiled report
+    EXPECT_EQ(data.read("PIPE.RPT"), templateBytes('1', "Pipe"));
+    EXPECT_FALSE(data.exists("PIPE.PRE"));
+    EXPECT_EQ(testing::failureOf([&] { copyFileExactly(files, medium.file("LEAK.RPT"), data.file("LEAK.RPT")); }),
+              failure::PathFileAccess);
+    EXPECT_FALSE(data.exists("LEAK.RPT"));
 }
 
 TEST(ReportImport, WhatCountsAsReportsOnTheMedium) {
