@@ -125,19 +125,19 @@ TEST(KeyDecoder, TheApplicationKeypadTypesWhatIsPrintedOnIt) {
 
 // One step of what the terminal library gives: a character, a key code, or a pause.
 struct Input {
-    enum { Char, Code, Pause } kind;
+    enum { Letter, KeyPress, Pause } kind;
     std::uint32_t value = 0;
 };
 
 std::vector<Input> typed(std::string_view text) {
     std::vector<Input> in;
-    for (char c : text) in.push_back({Input::Char, static_cast<unsigned char>(c)});
+    for (char c : text) in.push_back({Input::Letter, static_cast<unsigned char>(c)});
     return in;
 }
 
 TEST(EscapeSequenceFilter, AnUnknownSequenceIsOneIgnoredKey) {
     const Input pause{Input::Pause};
-    const Input up{Input::Code, KEY_UP};
+    const Input up{Input::KeyPress, KEY_UP};
     auto join = [](std::initializer_list<std::vector<Input>> parts) {
         std::vector<Input> all;
         for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -167,7 +167,7 @@ TEST(EscapeSequenceFilter, AnUnknownSequenceIsOneIgnoredKey) {
         std::vector<Key> got;
         for (const Input& i : c.input) {
             if (i.kind == Input::Pause) filter.pause();
-            else filter.feed(i.kind == Input::Char ? Char : Code, i.value);
+            else filter.feed(i.kind == Input::Letter ? Char : Code, i.value);
             while (auto k = filter.take()) got.push_back(*k);
         }
         EXPECT_EQ(got, c.expected) << c.what;
