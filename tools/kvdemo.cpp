@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "common/dates.h"
+#include "common/store_lock.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "store/record_file.h"
 #include "store/store_files.h"
+#include "store/store_transaction.h"
 #include "tools/lib/demo_store.h"
 #include "tools/lib/financial_year.h"
 
@@ -91,13 +93,25 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        // The store is written whole or not at all, and not while a program changes it.
+        std::unique_ptr<kv::FileLock> lock = files.lock(folder + kv::StoreLockName, kv::LockKind::Exclusive,
+                                                         kv::LockWait::No);
+        if (!lock) {
+            std::printf("The store in %s is being changed by a program of the suite; nothing written.\n",
+                        folder.c_str());
+            return 1;
+        }
+        kv::StoreTransaction save(files, folder);
+        std::vector<std::string> written;
         for (const auto& [name, bytes] : content) {
             // The report templates belong to no store: another store of the folder may use
             // them and the operator may have changed them, so only --force replaces them.
             if (!force && !kv::storeFileKindOf(name) && files.exists(folder + name)) continue;
-            files.replaceContent(kv::nameOnDisk(folder + name), bytes);
-            std::printf("%s%s\t%zu bytes\n", folder.c_str(), name.c_str(), bytes.size());
+            save.replaceContent(kv::nameOnDisk(folder + name), bytes);
+            written.push_back(folder + name + "\t" + std::to_string(bytes.size()) + " bytes");
         }
+        save.commit();
+        for (const std::string& line : written) std::printf("%s\n", line.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kvdemo: %s\n", e.what());
         return 1;

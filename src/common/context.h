@@ -3,6 +3,7 @@
 // window stacks. Production wires the real devices; tests wire memory doubles.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "common/shared_state.h"
@@ -65,6 +66,11 @@ struct Context {
     void normalColours() { console.setColour(int(state.NormalFg), int(state.NormalBg)); }
     void highlightColours() { console.setColour(int(state.HighlightFg), int(state.HighlightBg)); }
     void brightColours() { console.setColour(int(state.NormalFg) + 8, int(state.NormalBg)); }
+
+    // The store lock the running program holds (the write lock, or the landing lock shared
+    // by a report), and whether it goes on to the next program started.
+    std::unique_ptr<FileLock> storeLock;
+    bool storeLockKept = false;
 };
 
 }  // namespace kv

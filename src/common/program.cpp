@@ -2,6 +2,8 @@
 
 #include "common/error_handler.h"
 #include "common/rounding.h"
+#include "common/store_lock.h"
+#include "common/store_recovery.h"
 
 namespace kv {
 
@@ -34,8 +36,18 @@ std::optional<std::string> runProgram(Context& ctx, Program& program) {
         if (ctx.state.RunRequest == "99") return std::string("KV0VP");
         if (ctx.state.MenuMarker != 2) return std::nullopt;
     }
+    // The store's locks end with the program, whichever way it ends (a kept write lock
+    // goes on to the next program).
+    struct LockRelease {
+        Context& ctx;
+        ~LockRelease() { releaseStoreLocks(ctx); }
+    } release{ctx};
+    adoptHandedOverLock(ctx);
     try {
         try {
+            // A program without the start-up sequence (the version poll, run with no
+            // terminal) opens no store.
+            if (program.runsStartUpSequence()) recoverStoreAtStart(ctx);
             program.run(ctx);
         } catch (const RunError& error) {
             runErrorHandler(ctx, error);

@@ -94,6 +94,8 @@ int runInTerminal(Program& program, std::string& trouble) {
         try {
             launcher.start(ctx.state.ProgramPath, *next, ctx.state, console.grid());
         } catch (const RunError& error) {
+            // A lock kept for the program that could not be started ends with the chain.
+            ctx.storeLock.reset();
             std::string failed = *next;
             next = afterFailedStart(ctx, error, failed);
             if (!next) trouble = error.what();

@@ -8,6 +8,8 @@
 #include "common/inkey.h"
 #include "common/print_picture.h"
 #include "common/select_menu.h"
+#include "store/store_access.h"
+#include "store/store_transaction.h"
 
 namespace kv {
 namespace {
@@ -42,6 +44,7 @@ int PayPeriodMaintenance::textOffset(int field) const {
 
 void PayPeriodMaintenance::run(Context& ctx) {
     ctx_ = &ctx;
+    holdStoreForChanges(ctx);
     dayFirst_ = dayFirst(ctx.state.StoreOptions);
     drawScreen();
     loadTable();
@@ -213,14 +216,16 @@ void PayPeriodMaintenance::settleLine(int line, const std::string& before) {
 }
 
 // Every record passes through the block's `RecordField`, as the file's record buffer.
+// The 52 records land together or not at all.
 void PayPeriodMaintenance::saveAndExit() {
+    StoreTransaction save(ctx_->files, ctx_->state.DataPath);
     for (int n = 1; n <= PayPeriodCount; ++n) {
         PayPeriodDate record;
         record.setDate(date(n));
         ctx_->state.RecordField = record.bytes();
-        file_->write(n, record);
+        save.write(file_->file(), n, record.bytes());
     }
-    file_->file().sync();
+    save.commit();
     file_.reset();
     ctx_->startProgram("kv0000");
 }

@@ -55,14 +55,19 @@ public:
         return buf;
     }
 
+    // A write that fails part-way (a full disk) leaves the file at its old length: the
+    // bytes it had already added past the old end are cut off again.
     void writeAt(std::uint64_t offset, std::string_view bytes) override {
+        const std::uint64_t before = size();
         std::size_t done = 0;
         while (done < bytes.size()) {
             ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
                                  static_cast<off_t>(offset + done));
             if (n < 0) {
                 if (errno == EINTR) continue;
-                fail("cannot write", path_, errno);
+                int err = errno;
+                if (offset + done > before) (void)::ftruncate(fd_, static_cast<off_t>(before));
+                fail("cannot write", path_, err);
             }
             done += static_cast<std::size_t>(n);
         }
@@ -88,6 +93,28 @@ private:
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+}
+
+namespace {
+
+// The lock of a file system without kernel locks: it holds nothing.
+class NoLock final : public FileLock {
+public:
+    NoLock(std::string path, LockKind kind) : path_(std::move(path)), kind_(kind) {}
+    LockKind kind() const override { return kind_; }
+    const std::string& path() const override { return path_; }
+    bool describe(const std::string&) override { return true; }
+    void keepAcrossProgramStart() override {}
+
+private:
+    std::string path_;
+    LockKind kind_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileLock> FileSystem::lock(const std::string& path, LockKind kind, LockWait) {
+    return std::make_unique<NoLock>(path, kind);
 }
 
 std::string FileSystem::readAll(const std::string& path) {
@@ -173,6 +200,21 @@ std::vector<std::string> PosixFileSystem::listFiles(const std::string& folder) c
 
 std::vector<std::string> PosixFileSystem::listFolders(const std::string& folder) const {
     return listEntries(folder, [](mode_t m) { return S_ISDIR(m); });
+}
+
+void PosixFileSystem::syncFolder(const std::string& folder) {
+    std::string dir = folder.empty() ? "." : folder;
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail("cannot open the folder", dir, errno);
+    int result = ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    // A folder on a file system that cannot sync folders is as durable as it gets.
+    if (result != 0 && err != EINVAL && err != EROFS) fail("cannot save the folder", dir, err);
+}
+
+std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path, LockKind kind, LockWait wait) {
+    return lockFileAt(resolve(path), kind, wait);
 }
 
 void PosixFileSystem::replaceContent(const std::string& path, std::string_view bytes) {

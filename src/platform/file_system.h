@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_lock.h"
+
 namespace kv {
 
 // An open file, read and written at byte offsets through one descriptor.
@@ -56,6 +58,13 @@ public:
     std::string readAll(const std::string& path);
     // Replaces a file's content safely: written beside it, synced, then renamed over it.
     virtual void replaceContent(const std::string& path, std::string_view bytes) = 0;
+    // Makes the folder's entries durable: a file made in it or removed from it stays so
+    // after a power loss. A file system without folders does nothing.
+    virtual void syncFolder(const std::string&) {}
+    // Takes a kernel lock on the file at `path` (see lockFileAt): nothing when `wait` is No
+    // and another holder has it. A file system without kernel locks gives a lock that
+    // holds nothing.
+    virtual std::unique_ptr<FileLock> lock(const std::string& path, LockKind kind, LockWait wait);
 };
 
 // The real file system, through POSIX calls.
@@ -69,6 +78,8 @@ public:
     bool isFolder(const std::string& path) const override;
     std::vector<std::string> listFolders(const std::string& folder) const override;
     void replaceContent(const std::string& path, std::string_view bytes) override;
+    void syncFolder(const std::string& folder) override;
+    std::unique_ptr<FileLock> lock(const std::string& path, LockKind kind, LockWait wait) override;
 };
 
 // Case-blind comparison of two names (ASCII letters only, as DOS did).

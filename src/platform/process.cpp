@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,19 @@ std::optional<std::string> environmentValue(const char* name) {
 }
 
 void setEnvironmentValue(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
+
+std::string userName() {
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_name && *user->pw_name) return user->pw_name;
+    if (const char* name = std::getenv("USER"); name && *name) return name;
+    return "?";
+}
+
+std::string terminalName() {
+    for (int fd : {0, 1, 2}) {
+        if (const char* name = ::ttyname(fd)) return name;
+    }
+    return "?";
+}
 
 std::string runningProgramFolder() {
     char buf[PATH_MAX];

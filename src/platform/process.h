@@ -14,6 +14,11 @@ std::optional<std::string> environmentValue(const char* name);
 // Sets an environment variable for this process and the programs it starts.
 void setEnvironmentValue(const char* name, const std::string& value);
 
+// The name of the user running this program ("?" when the system cannot tell).
+std::string userName();
+// The terminal this program runs on, as "/dev/pts/3" ("?" when it has none).
+std::string terminalName();
+
 // The folder of the running binary (symbolic links followed), ending in "/"; "" when the
 // system cannot tell.
 std::string runningProgramFolder();

@@ -46,6 +46,19 @@ std::string LookupList::choose(Context& ctx) {
     return result;
 }
 
+std::string chooseInventoryItem(Context& ctx, LookupList& list, const ViewFile<InventoryItem>& inventory,
+                                std::string_view message, size_t width,
+                                const std::function<bool(const InventoryItem&)>& include) {
+    if (list.needsBuilding()) {
+        list.build(ctx, message, inventory.count(), [&](int r) -> std::optional<std::string> {
+            InventoryItem item = inventory.read(r);
+            if (include && !include(item)) return std::nullopt;
+            return lookupLine(r, item.name());
+        });
+    }
+    return list.choose(ctx).substr(0, width);
+}
+
 std::optional<int> chosenNumber(std::string_view line, size_t width) {
     std::string_view head = line.substr(0, width);
     if (head.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include "common/browse_list.h"
 #include "common/context.h"
+#include "store/inventory_item.h"
 #include "store/view_file.h"
 
 namespace kv {
@@ -39,6 +40,12 @@ public:
     bool needsBuilding() const { return !built_; }
     // The list is built again the next time it is asked for; it reopens at the same line.
     void markForRebuilding() { built_ = false; }
+    // The list is built again the next time it is asked for, and opens at its top: for
+    // a list that another list's lines replace.
+    void discard() {
+        built_ = false;
+        top_ = 0;
+    }
 
     // Builds the list from records 1..count while `message` blinks on the message row
     // (then erased with 49 spaces).
@@ -66,6 +73,13 @@ void buildNameList(LookupList& list, Context& ctx, std::string_view message, con
     list.build(ctx, message, file.count(),
                [&](int r) -> std::optional<std::string> { return lookupLine(r, file.read(r).name()); });
 }
+// The inventory items' look-up list: built when needed (while `message` blinks) from
+// every record of `inventory` that `include` accepts (every record when it is empty),
+// then shown. Returns the first `width` characters of the chosen line: blank when none
+// was chosen.
+std::string chooseInventoryItem(Context& ctx, LookupList& list, const ViewFile<InventoryItem>& inventory,
+                                std::string_view message, size_t width,
+                                const std::function<bool(const InventoryItem&)>& include = {});
 
 // The number in the first `width` characters of a chosen line; nothing for a blank (or
 // empty) choice.

@@ -16,10 +16,34 @@ std::string nameOnDisk(const std::string& path) {
     return path;
 }
 
+namespace {
+
+// The file a reader sees where a store file is missing: empty, and never written.
+class AbsentFile final : public File {
+public:
+    explicit AbsentFile(std::string path) : path_(std::move(path)) {}
+    std::uint64_t size() const override { return 0; }
+    std::string readAt(std::uint64_t, std::size_t) const override { return {}; }
+    void writeAt(std::uint64_t, std::string_view) override { refuse(); }
+    void append(std::string_view) override { refuse(); }
+    void truncate(std::uint64_t) override { refuse(); }
+    void sync() override {}
+
+private:
+    [[noreturn]] void refuse() const { throw RunError(failure::PermissionDenied, path_ + " is open for reading only"); }
+    std::string path_;
+};
+
+}  // namespace
+
 RecordFile::RecordFile(FileSystem& files, const std::string& path, int recordLength, RecordAccess access)
-    : path_(nameOnDisk(path)), length_(recordLength), readOnly_(access == RecordAccess::ReadOnly) {
+    : path_(nameOnDisk(path)), length_(recordLength), readOnly_(access != RecordAccess::ReadWrite) {
     if (recordLength < 1) throw RunError(failure::IllegalFunctionCall, "record length " + std::to_string(recordLength));
-    file_ = files.open(path_, readOnly_ ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+    if (access == RecordAccess::ReadIfPresent && !files.exists(path_) && !files.isFolder(path_)) {
+        file_ = std::make_unique<AbsentFile>(path_);
+    } else {
+        file_ = files.open(path_, readOnly_ ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+    }
     knownSize_ = file_->size();
 }
 
@@ -54,7 +78,21 @@ void RecordFile::write(int recordNumber, std::string_view record) {
     if (recordNumber > 0 && std::uint64_t(recordNumber) > knownSize_ / length + 1) knownSize_ = file_->size();
     if (recordNumber < 1 || std::uint64_t(recordNumber) > knownSize_ / length + 1) badNumber(recordNumber);
     const std::uint64_t offset = std::uint64_t(recordNumber - 1) * length;
-    file_->writeAt(offset, record);
+    // A write that may make the file longer and fails part-way must not leave a torn
+    // record at the end: the file goes back to its old length.
+    const bool mayGrow = offset + length > knownSize_;
+    const std::uint64_t before = mayGrow ? file_->size() : 0;
+    try {
+        file_->writeAt(offset, record);
+    } catch (...) {
+        if (mayGrow && file_->size() > before) {
+            try {
+                file_->truncate(before);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
     knownSize_ = std::max(knownSize_, offset + length);
 }
 

@@ -20,6 +20,7 @@ std::string nameOnDisk(const std::string& path);
 enum class RecordAccess {
     ReadWrite,  // an existing file, or one created empty
     ReadOnly,   // the file must exist (RunError 53 otherwise); writes are refused
+    ReadIfPresent,  // for reading only; a missing file reads as empty and is not made
 };
 
 class RecordFile {
@@ -47,6 +48,9 @@ public:
     int append(std::string_view record);
     // Makes what was written durable.
     void sync() { file_->sync(); }
+    // Forgets what it knew of the file's length, after the file was changed through
+    // another opening (a save put back).
+    void reviewLength() { knownSize_ = file_->size(); }
 
 private:
     [[noreturn]] void badNumber(int recordNumber) const;

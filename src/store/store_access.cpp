@@ -1,11 +1,83 @@
 #include "store/store_access.h"
 
-namespace kv {
+#include "common/store_lock.h"
+#include "platform/run_error.h"
 
-// First form: no lock yet. The kernel lock on the store's lock file replaces these bodies;
-// the interface stays.
-void holdStoreForChanges(Context&) {}
-void keepStoreLockAcrossHandOver(Context&) {}
-void holdStoreForReading(Context&) {}
+namespace kv {
+namespace {
+
+const std::vector<std::string> ReadOnlyLines{"This store's folder cannot be changed (it is read-only):",
+                                             "its files can be read and printed, but not saved."};
+
+// A message in the error handler's form, then back to the main menu with nothing changed.
+[[noreturn]] void refuseChanges(Context& ctx, const std::vector<std::string>& lines) {
+    Console& con = ctx.console;
+    ctx.normalColours();
+    con.cls();
+    int row = 1;
+    for (const std::string& line : lines) {
+        con.locate(row++, 1);
+        con.print(line.substr(0, 80));
+    }
+    con.locate(row + 1, 1);
+    con.print("PRESS <ENTER> TO CONTINUE...");
+    con.refresh();
+    while (con.waitKey() != keys::Enter) {
+    }
+    con.cls();
+    ctx.startProgram("KV0000");
+}
+
+std::vector<std::string> busyLines(Context& ctx) {
+    std::optional<LockHolder> holder;
+    try {
+        holder = readHolder(ctx.files.readAll(ctx.state.DataPath + StoreLockName));
+    } catch (const RunError&) {
+    }
+    std::vector<std::string> lines{"This store is being changed on another terminal:"};
+    if (holder) {
+        lines.push_back(holder->user + " on " + holder->terminal + " in " + holder->program + " since " +
+                        holder->since + ".");
+    } else {
+        lines.push_back("(who holds it cannot be read).");
+    }
+    lines.push_back("Nothing has been changed here. Try again when that program has ended.");
+    return lines;
+}
+
+}  // namespace
+
+void holdStoreForChanges(Context& ctx) {
+    if (ctx.storeLock && ctx.storeLock->kind() == LockKind::Exclusive) return;
+    // A report's shared landing lock would stop this program's own saves.
+    ctx.storeLock.reset();
+    const std::string path = ctx.state.DataPath + StoreLockName;
+    std::unique_ptr<FileLock> lock;
+    try {
+        lock = ctx.files.lock(path, LockKind::Exclusive, LockWait::No);
+    } catch (const RunError&) {
+        refuseChanges(ctx, ReadOnlyLines);
+    }
+    if (!lock) refuseChanges(ctx, busyLines(ctx));
+    // A lock file that could only be opened for reading lies in a folder that cannot be
+    // changed.
+    if (!lock->describe(describeHolder(holderFor(ctx)))) {
+        lock.reset();
+        refuseChanges(ctx, ReadOnlyLines);
+    }
+    ctx.storeLock = std::move(lock);
+}
+
+void keepStoreLockAcrossHandOver(Context& ctx) { keepWriteLockForNextProgram(ctx); }
+
+void holdStoreForReading(Context& ctx) {
+    // The write lock already keeps every other save out.
+    if (ctx.storeLock) return;
+    try {
+        ctx.storeLock = ctx.files.lock(ctx.state.DataPath + SaveLockName, LockKind::Shared, LockWait::Yes);
+    } catch (const RunError&) {
+        // No lock file can be made in a read-only folder, and no save can land there.
+    }
+}
 
 }  // namespace kv

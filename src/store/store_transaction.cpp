@@ -1,5 +1,10 @@
 #include "store/store_transaction.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "common/rollback_journal.h"
+#include "common/store_lock.h"
 #include "platform/run_error.h"
 
 namespace kv {
@@ -55,6 +60,12 @@ void StoreTransaction::replaceContent(const std::string& path, std::string_view 
         }
     }
     contents_.emplace_back(path, std::string(bytes));
+    std::erase(removals_, path);
+}
+
+void StoreTransaction::remove(const std::string& path) {
+    std::erase_if(contents_, [&](const auto& staged) { return staged.first == path; });
+    if (std::find(removals_.begin(), removals_.end(), path) == removals_.end()) removals_.push_back(path);
 }
 
 std::optional<std::string> StoreTransaction::staged(const RecordFile& file, int recordNumber) const {
@@ -64,16 +75,103 @@ std::optional<std::string> StoreTransaction::staged(const RecordFile& file, int 
     return std::nullopt;
 }
 
-// First form: the changes are written in order and synced. The journal that makes them
-// all or nothing replaces this body; the interface stays.
+// The save lands under the landing lock: a journal of the original bytes is made durable
+// first, then the files are written and made durable, and removing the journal is the
+// moment the save is done. Anything failing before that puts the originals back.
 void StoreTransaction::commit() {
     if (committed_) return;
     committed_ = true;
+    if (empty()) return;
+    std::unique_ptr<FileLock> landing = holdLandingLock(files_, folder_);
+    // A journal left by a save that was cut short is undone before this one lands.
+    recoverFolder(files_, folder_);
+    RollbackJournal journal = originals();
+    writeJournal(journal);
+    try {
+        applyChanges();
+        files_.remove(journalPath());
+        files_.syncFolder(folder_);
+    } catch (...) {
+        undo(journal);
+        throw;
+    }
+}
+
+std::string StoreTransaction::journalPath() const { return folder_ + JournalName; }
+
+RollbackJournal StoreTransaction::originals() const {
+    // A whole file's bytes, however long it is.
+    const std::vector<std::pair<std::uint64_t, std::uint64_t>> wholeFile{{0, UINT64_MAX / 2}};
+    RollbackJournal journal;
+    for (const StagedFile& s : records_) {
+        const std::uint64_t length = static_cast<std::uint64_t>(s.file->recordLength());
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+        for (const auto& staged : s.records) ranges.emplace_back(std::uint64_t(staged.first - 1) * length, length);
+        journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(s.file->path()), ranges));
+    }
+    for (const auto& [path, bytes] : contents_) {
+        journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(path), wholeFile));
+    }
+    for (const std::string& path : removals_) {
+        journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(path), wholeFile));
+    }
+    return journal;
+}
+
+void StoreTransaction::writeJournal(const RollbackJournal& journal) {
+    try {
+        auto file = files_.open(journalPath(), OpenMode::Create);
+        file->writeAt(0, encodeJournal(journal));
+        file->sync();
+        files_.syncFolder(folder_);
+    } catch (...) {
+        // Nothing was changed yet: a journal that is not whole is only in the way.
+        try {
+            files_.remove(journalPath());
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void StoreTransaction::applyChanges() {
     for (StagedFile& s : records_) {
         for (auto& [n, bytes] : s.records) s.file->write(n, bytes);
-        if (!s.records.empty()) s.file->sync();
+        s.file->sync();
     }
-    for (auto& [path, bytes] : contents_) files_.replaceContent(path, bytes);
+    for (auto& [path, bytes] : contents_) {
+        auto file = files_.open(path, OpenMode::ReadWrite);
+        file->writeAt(0, bytes);
+        if (file->size() != bytes.size()) file->truncate(bytes.size());
+        file->sync();
+    }
+    for (const std::string& path : removals_) files_.remove(path);
+    // Files the save made or removed are so for good before the journal goes.
+    files_.syncFolder(folder_);
+}
+
+void StoreTransaction::undo(const RollbackJournal& journal) {
+    try {
+        rollBack(files_, folder_, journal);
+        files_.remove(journalPath());
+        files_.syncFolder(folder_);
+    } catch (...) {
+        // The journal stays where it is: the next program that opens the store undoes
+        // the save.
+    }
+    for (StagedFile& s : records_) {
+        try {
+            s.file->reviewLength();
+        } catch (...) {
+        }
+    }
+}
+
+void saveContent(FileSystem& files, const std::string& path, std::string_view bytes) {
+    auto slash = path.find_last_of('/');
+    StoreTransaction save(files, slash == std::string::npos ? std::string() : path.substr(0, slash + 1));
+    save.replaceContent(path, bytes);
+    save.commit();
 }
 
 void saveRecord(FileSystem& files, const std::string& dataFolder, RecordFile& file, int recordNumber,

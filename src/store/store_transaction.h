@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/rollback_journal.h"
 #include "platform/file_system.h"
 #include "store/record_file.h"
 
@@ -36,13 +37,15 @@ public:
     int append(RecordFile& file, std::string_view record);
     // Stages a whole new content for the file at `path` (made when missing).
     void replaceContent(const std::string& path, std::string_view bytes);
+    // Stages the removal of the file at `path` (nothing when it is missing).
+    void remove(const std::string& path);
 
     // The record n of `file` as the transaction will leave it: the staged bytes when it
     // has staged that record, else nothing.
     std::optional<std::string> staged(const RecordFile& file, int recordNumber) const;
     // The file's record count as the transaction will leave it.
     int count(const RecordFile& file) const;
-    bool empty() const { return records_.empty() && contents_.empty(); }
+    bool empty() const { return records_.empty() && contents_.empty() && removals_.empty(); }
 
     // Makes every staged change land, or none: on a failure part-way the files are put
     // back as they were and RunError is raised with the code of the failure (61 disk full,
@@ -56,13 +59,22 @@ private:
     };
     StagedFile& stagedFor(RecordFile& file);
     const StagedFile* findStaged(const RecordFile& file) const;
+    std::string journalPath() const;
+    RollbackJournal originals() const;
+    void writeJournal(const RollbackJournal& journal);
+    void applyChanges();
+    void undo(const RollbackJournal& journal);
 
     FileSystem& files_;
     std::string folder_;
     std::vector<StagedFile> records_;
     std::vector<std::pair<std::string, std::string>> contents_;
+    std::vector<std::string> removals_;
     bool committed_ = false;
 };
+
+// Replaces one file's content in a transaction of its own, in the file's folder.
+void saveContent(FileSystem& files, const std::string& path, std::string_view bytes);
 
 // Writes one record in a transaction of its own.
 void saveRecord(FileSystem& files, const std::string& dataFolder, RecordFile& file, int recordNumber,

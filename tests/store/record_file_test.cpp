@@ -30,6 +30,18 @@ TEST(RecordFile, AMissingFileIsCreatedEmpty) {
     EXPECT_EQ(dir.read("KVDITEM.1"), "");
 }
 
+TEST(RecordFile, AMissingFileOpenedForReadingReadsAsEmptyAndIsNotMade) {
+    TempDir dir;
+    PosixFileSystem files;
+    RecordFile f(files, dir.file("KVDITEM.1"), 200, RecordAccess::ReadIfPresent);
+    EXPECT_EQ(f.count(), 0);
+    EXPECT_EQ(failureOf([&] { f.read(1); }), failure::BadRecordNumber);
+    EXPECT_EQ(failureOf([&] { f.append(std::string(200, ' ')); }), failure::PermissionDenied);
+    EXPECT_FALSE(dir.exists("KVDITEM.1"));
+    dir.write("KVDITEM.1", std::string(200, 'x'));
+    EXPECT_EQ(RecordFile(files, dir.file("kvditem.1"), 200, RecordAccess::ReadIfPresent).count(), 1);
+}
+
 TEST(RecordFile, RecordsByNumberAndAppend) {
     TempDir dir;
     PosixFileSystem files;
@@ -128,13 +140,14 @@ TEST(RecordFileFaults, ARefusedWriteChangesNothing) {
     EXPECT_EQ(dir.read("data"), record('a') + record('b'));
 }
 
-TEST(RecordFileFaults, AFullDiskLeavesATornRecordThatIsNotCounted) {
+TEST(RecordFileFaults, AFullDiskLeavesTheFileAtItsOldLength) {
     TempDir dir;
     kv::testing::FaultyFileSystem files;
     RecordFile f(files, dir.file("data"), 10);
     f.append(record('a'));
     files.diskFullAfter(4);
     EXPECT_EQ(failureOf([&] { f.append(record('b')); }), failure::DiskFull);
+    EXPECT_EQ(dir.read("data"), record('a'));  // no torn record at the end
     EXPECT_EQ(f.count(), 1);
     EXPECT_EQ(f.read(1), record('a'));
     files.heal();

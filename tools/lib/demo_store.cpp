@@ -10,6 +10,7 @@
 #include "tools/lib/demo_reports.h"
 #include "tools/lib/financial_year.h"
 #include "tools/lib/store_builders.h"
+#include "store/store_transaction.h"
 
 namespace kv {
 namespace {
@@ -137,7 +138,7 @@ const std::vector<ListPlan>& subRecipePlans() {
     static const std::vector<ListPlan> plans{
         {"BURGER BUILD",
          {{"HAMBURGER BUN", 1}, {"LETTUCE ICEBERG", 0.5}, {"TOMATO 5X6", 2}, {"ONION RED", 0.5},
-          {"PICKLE CHIPS", 0.5}}},
+          {"PICKLE CHIPS", 0.5}, sub("CONDIMENTS", 1)}},  // a sub-recipe inside: shown, not costed
         {"FRIES SIDE", {{"FRENCH FRIES 3/8", 6}, {"SALT", 0.05}, {"KETCHUP", 1}, {"VEGETABLE OIL", 0.5}}},
         {"ONION RING SIDE", {{"ONION RINGS BRD", 5}, {"RANCH DRESS (BAT)", 1.5}, {"VEGETABLE OIL", 0.5}}},
         {"HOUSE SALAD",
@@ -711,9 +712,11 @@ std::vector<std::pair<std::string, std::string>> demoStoreFiles(const DemoStore&
 }
 
 void writeDemoStore(FileSystem& files, const std::string& folder, const std::string& suffix, const DemoStore& store) {
+    StoreTransaction save(files, folder);
     for (const auto& [name, content] : demoStoreFiles(store, suffix)) {
-        files.replaceContent(nameOnDisk(folder + name), content);
+        save.replaceContent(nameOnDisk(folder + name), content);
     }
+    save.commit();
 }
 
 }  // namespace kv

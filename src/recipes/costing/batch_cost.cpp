@@ -17,12 +17,19 @@ float batchCost(const BatchRecipe& batch, const IngredientFiles& files) {
 
 float batchItemCost(float batchCost, float yield) { return yield > 0.01f ? batchCost / yield : 0.0f; }
 
-bool storeBatchItemCost(ViewFile<InventoryItem>& inventory, int batchItem, float batchCost, float yield) {
-    if (batchItem < 1 || batchItem > inventory.count()) return false;
+std::optional<InventoryItem> withBatchItemCost(const ViewFile<InventoryItem>& inventory, int batchItem,
+                                               float batchCost, float yield) {
+    if (batchItem < 1 || batchItem > inventory.count()) return std::nullopt;
     InventoryItem item = inventory.read(batchItem);
     item.setCurrentCost(batchItemCost(batchCost, yield));
     if (item.conversionFactor() == 0) item.setConversionFactor(1.0f);
-    inventory.write(batchItem, item);
+    return item;
+}
+
+bool storeBatchItemCost(ViewFile<InventoryItem>& inventory, int batchItem, float batchCost, float yield) {
+    std::optional<InventoryItem> item = withBatchItemCost(inventory, batchItem, batchCost, yield);
+    if (!item) return false;
+    inventory.write(batchItem, *item);
     return true;
 }
 

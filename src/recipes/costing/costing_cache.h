@@ -32,6 +32,8 @@ public:
     explicit CostingCache(const IngredientFiles& files);
 
     const IngredientFiles& files() const { return files_; }
+    bool isInventoryItem(double n) const { return files_.isInventoryItem(n); }
+    bool isSubRecipe(double s) const { return files_.isSubRecipe(s); }
     // Inventory item n, read on first use; requires files().isInventoryItem(n).
     const CostedItem& inventoryItem(int n);
     // Sub-recipe s, read and costed on first use; requires files().isSubRecipe(s).

@@ -14,5 +14,7 @@ inline constexpr std::string_view InvalidBatchItemText = "****INVALID ITEM****";
 inline constexpr std::string_view BadSubRecipeText = "*BAD SUB-RECIPE*";
 // What follows a sub-recipe's short name on a recipe line.
 inline constexpr std::string_view SubRecipeMark = "(SUB-RECIPE)";
+// What follows the first 15 characters of a sub-recipe's name on a sub-recipe's line.
+inline constexpr std::string_view NestedSubRecipeMark = "[SUB] ";
 
 }  // namespace kv

@@ -1,19 +1,21 @@
 #include "recipes/kv0603/recipe_maintenance.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "common/basic_val.h"
 #include "common/centred_text.h"
 #include "common/errbeep.h"
 #include "common/error_handler.h"
-#include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
 #include "common/rounding.h"
 #include "common/upper_case.h"
 #include "recipes/costing/line_texts.h"
+#include "recipes/line_entry.h"
+#include "recipes/recipe_box.h"
+#include "recipes/record_saves.h"
+#include "recipes/screen_lines.h"
+#include "recipes/screen_text.h"
 #include "store/sales_item.h"
 
 namespace kv {
@@ -28,29 +30,6 @@ constexpr std::string_view InquiryBarText =
 constexpr std::string_view LoadingRecipes = "Loading Recipes. Please Stand by...";
 constexpr std::string_view LoadingIngredients = "Loading Ingredient table. Please Stand by...";
 
-// The recipe box (rows 5-11) and the menu item box (rows 12-21), from column 58.
-const std::array<std::string, 17> BoxRows = {
-    "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xD1\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB",
-    "\xBA Recipe No.\xB3     0  \xBA",
-    "\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6",
-    "\xBA                    \xBA",
-    "\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6",
-    "\xBA Cost      \xB3   0.00 \xBA",
-    "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCF\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
-    "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xD1\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB",
-    "\xBA Menu Item \xB3     0  \xBA",
-    "\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6",
-    "\xBA                    \xBA",
-    "\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6",
-    "\xBA Price     \xB3   0.00 \xBA",
-    "\xBA Cost      \xB3   0.00 \xBA",
-    "\xBA Profit    \xB3   0.00 \xBA",
-    "\xBA Cost %    \xB3   0.00 \xBA",
-    "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCF\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
-};
-constexpr int BoxTopRow = 5;
-constexpr int BoxColumn = 58;
-
 constexpr std::string_view LinePicture = " ##\xB3 #####  \\                    \\ ##.###";
 constexpr std::string_view LineCostPicture = "###.### ";
 constexpr std::string_view SharePicture = "###.#%";
@@ -59,36 +38,9 @@ constexpr std::string_view NamePicture18 = "\\                \\";
 constexpr int LineTextColumn = 13;
 constexpr int LineTextWidth = 22;
 
-// The portions a line can hold: the stored thousandths are an int16, and the editor
-// takes nothing above 32.000.
-constexpr float MostThousandths = 32000.0f;
-constexpr float LeastThousandths = -32768.0f;
-
 constexpr int MaxRecipes = 999;
 
-int lineRow(int i) { return i + 2; }
-
-// An entry field with an empty prompt, as every field of this screen has.
-FieldEntry fieldAt(int row, int col, int length) {
-    FieldEntry entry;
-    entry.position = fieldPosition(row, col);
-    entry.length = length;
-    return entry;
-}
-
-// An ingredient number as the file holds it: a number that an int16 cannot hold is
-// outside every file anyway, and is kept as the nearest int16, which is outside them too.
-long long storedIngredient(float n) {
-    double rounded = roundHalfAway(static_cast<double>(n));
-    return static_cast<long long>(std::clamp(rounded, -32768.0, 32767.0));
-}
-
-// A line text written after an entry fills the whole text column, so that nothing of
-// the text it replaces stays beside it.
-std::string fullLineText(std::string text) {
-    text.resize(static_cast<size_t>(LineTextWidth), ' ');
-    return text;
-}
+constexpr LineEntryColumns EntryColumns{6, LineTextColumn, LineTextWidth, 36};
 
 }  // namespace
 
@@ -107,21 +59,12 @@ void RecipeMaintenance::run() {
 
 // --- writing on the screen ---
 
-void RecipeMaintenance::writeAt(int row, int col, const std::string& text) {
-    ctx_.console.locate(row, col);
-    ctx_.console.print(text);
-}
+void RecipeMaintenance::writeAt(int row, int col, const std::string& text) { kv::writeAt(ctx_, row, col, text); }
 
-void RecipeMaintenance::writeCentredBar(int row, const std::string& text) {
-    ctx_.highlightColours();
-    writeAt(row, 1, centredText(text));
-    ctx_.normalColours();
-}
+void RecipeMaintenance::writeCentredBar(int row, const std::string& text) { kv::writeCentredBar(ctx_, row, text); }
 
 void RecipeMaintenance::writeBlinking(int row, int col, const std::string& text) {
-    ctx_.console.setColour(int(ctx_.state.NormalFg) + 16, int(ctx_.state.NormalBg));
-    writeAt(row, col, text);
-    ctx_.normalColours();
+    kv::writeBlinking(ctx_, row, col, text);
 }
 
 // --- showing a recipe ---
@@ -149,19 +92,11 @@ void RecipeMaintenance::showRecipeAtPosition() {
 void RecipeMaintenance::loadRecipe(int recipeNumber) {
     shownRecipe_ = recipeNumber;
     record_ = files_.recipes.read(shownRecipe_);
-    loadLines();
+    IngredientFiles ingredients = files_.ingredients();
+    lines_.load(record_, [&](double n) { return costRecipeIngredient(n, ingredients); });
     loadMenuItem();
     paintRecipe();
     paintCosts();
-}
-
-void RecipeMaintenance::loadLines() {
-    IngredientFiles ingredients = files_.ingredients();
-    for (int i = 1; i <= RecipeLines; ++i) {
-        IngredientLine stored = record_.line(i);
-        RecipeLineCost costed = costRecipeIngredient(stored.ingredient, ingredients);
-        line(i) = CostedLine{static_cast<float>(stored.ingredient), stored.portion(), costed.text, costed.unitCost};
-    }
 }
 
 void RecipeMaintenance::loadMenuItem() {
@@ -173,24 +108,19 @@ void RecipeMaintenance::loadMenuItem() {
 }
 
 void RecipeMaintenance::paintRecipe() {
-    for (size_t k = 0; k < BoxRows.size(); ++k) writeAt(BoxTopRow + static_cast<int>(k), BoxColumn, BoxRows[k]);
+    int row = RecordBoxTopRow;
+    for (const std::string& text : recordBoxRows()) writeAt(row++, BoxColumn, text);
+    for (const std::string& text : menuItemBoxRows()) writeAt(row++, BoxColumn, text);
     writeAt(8, 60, formatPicture(NamePicture19, {record_.name()}));
     writeAt(6, 74, formatPicture("###", {shownRecipe_}));
     writeAt(15, 60, formatPicture(NamePicture19, {menuItem_.name}));
     writeAt(13, 72, formatPicture("  ###", {menuItem_.number}));
     writeAt(17, 72, formatPicture(" ##.##", {menuItem_.price}));
-    for (int i = 1; i <= RecipeLines; ++i) paintLine(i);
-}
-
-void RecipeMaintenance::paintLine(int i) {
-    const CostedLine& l = line(i);
-    writeAt(lineRow(i), 1, formatPicture(LinePicture, {i, l.ingredient, l.text, l.portion}));
+    lines_.paint(ctx_, LinePicture);
 }
 
 void RecipeMaintenance::paintCosts() {
-    cost_ = recipeCost(lines_);
-    for (int i = 1; i <= RecipeLines; ++i)
-        writeAt(lineRow(i), 42, formatPicture(LineCostPicture, {cost_.lineCosts[static_cast<size_t>(i - 1)]}));
+    cost_ = lines_.paintCosts(ctx_, 42, LineCostPicture);
     for (int i = 1; i <= RecipeLines; ++i)
         writeAt(lineRow(i), 51, formatPicture(SharePicture, {cost_.shares[static_cast<size_t>(i - 1)]}));
     writeAt(10, 71, formatPicture(" ###.##", {cost_.total}));
@@ -255,11 +185,8 @@ RecipeMaintenance::BarResult RecipeMaintenance::commandBar() {
 }
 
 void RecipeMaintenance::saveRecipe() {
-    for (int i = 1; i <= RecipeLines; ++i) {
-        record_.setIngredient(i, storedIngredient(line(i).ingredient));
-        record_.setPortion(i, line(i).portion);
-    }
-    files_.recipes.write(shownRecipe_, record_);
+    lines_.storeInto(record_);
+    saveRecordOf(ctx_, files_.recipes, shownRecipe_, record_);
 }
 
 void RecipeMaintenance::addRecipe() {
@@ -267,7 +194,7 @@ void RecipeMaintenance::addRecipe() {
         ctx_.console.tone(300, 1);
         return;
     }
-    int number = files_.recipes.append(Recipe());
+    int number = appendRecordOf(ctx_, files_.recipes, Recipe());
     recipeList_.markForRebuilding();
     loadRecipe(number);
 }
@@ -276,87 +203,38 @@ void RecipeMaintenance::addRecipe() {
 
 void RecipeMaintenance::updateRecipe() {
     writeCentredBar(23, std::string(UpdatePrompt));
-    std::optional<Field> field = Field{FieldKind::Name, 0};
-    while (field) {
-        switch (field->kind) {
-        case FieldKind::Name:
-            field = enterName();
-            break;
-        case FieldKind::Number:
-            field = enterNumber(field->line);
-            break;
-        case FieldKind::Portion:
-            field = enterPortion(field->line);
-            break;
-        }
-    }
+    moveThroughLineFields({[&] { return enterName(); }, [&](int i) { return enterNumber(i); },
+                           [&](int i) { return enterPortion(i); }});
 }
 
-std::optional<RecipeMaintenance::Field> RecipeMaintenance::enterName() {
+FieldMove RecipeMaintenance::enterName() {
     FieldEntry entry = fieldAt(8, 60, 18);
     INKEY(ctx_, entry);
-    if (entry.value == ctx_.state.ExitKey) return std::nullopt;
+    if (entry.value == ctx_.state.ExitKey) return FieldMove::Exit;
     if (!entry.value.empty()) record_.setName(entry.value);
     // An empty entry keeps the name, and the field shows it again.
     writeAt(8, 60, formatPicture(NamePicture18, {record_.name()}));
-    if (entry.backFlag) return Field{FieldKind::Number, RecipeLines};
-    return Field{FieldKind::Number, 1};
+    return entry.backFlag ? FieldMove::Back : FieldMove::Forward;
 }
 
-std::optional<RecipeMaintenance::Field> RecipeMaintenance::enterNumber(int i) {
-    CostedLine& l = line(i);
-    for (;;) {
-        FieldEntry entry = fieldAt(lineRow(i), 6, 5);
-        INKEY(ctx_, entry);
-        if (entry.value == ctx_.state.ExitKey) return std::nullopt;
-        if (entry.value == "?") {
-            std::string chosen = lookUpIngredient();
-            if (chosen.find_first_not_of(' ') == std::string::npos) continue;
-            entry.value = chosen;
-        }
-        if (!entry.value.empty()) l.ingredient = static_cast<float>(integerPart(basicVal(entry.value)));
-        writeAt(lineRow(i), 6, formatPicture("#####", {l.ingredient}));
-        if (entry.backFlag) return i == 1 ? Field{FieldKind::Name, 0} : Field{FieldKind::Number, i - 1};
-        RecipeLineCost costed = costRecipeIngredient(l.ingredient, files_.ingredients());
-        l.unitCost = costed.unitCost;
-        l.text = costed.status == LineStatus::Inventory ? costed.text + " " : costed.text;
-        writeAt(lineRow(i), LineTextColumn, fullLineText(l.text));
-        if (!costed.mustReenter()) return Field{FieldKind::Portion, i};
-    }
+FieldMove RecipeMaintenance::enterNumber(int i) {
+    return enterLineNumber(
+        ctx_, lines_[i], lineRow(i), EntryColumns, [&] { return lookUpIngredient(); },
+        [&](float n) {
+            RecipeLineCost costed = costRecipeIngredient(n, files_.ingredients());
+            std::string text = costed.status == LineStatus::Inventory ? costed.text + " " : costed.text;
+            return EnteredNumber{text, costed.unitCost, costed.mustReenter()};
+        });
 }
 
 std::string RecipeMaintenance::lookUpIngredient() {
-    if (ingredientList_.needsBuilding()) {
-        const ViewFile<InventoryItem>& inventory = files_.inventory;
-        ingredientList_.build(ctx_, LoadingIngredients, inventory.count(), [&](int r) -> std::optional<std::string> {
-            return lookupLine(r, inventory.read(r).name());
-        });
-    }
-    return ingredientList_.choose(ctx_).substr(0, 3);
+    return chooseInventoryItem(ctx_, ingredientList_, files_.inventory, LoadingIngredients, 3);
 }
 
-std::optional<RecipeMaintenance::Field> RecipeMaintenance::enterPortion(int i) {
-    CostedLine& l = line(i);
-    for (;;) {
-        FieldEntry entry = fieldAt(lineRow(i), 36, 6);
-        INKEY(ctx_, entry);
-        if (entry.value == ctx_.state.ExitKey) return std::nullopt;
-        if (!entry.value.empty()) {
-            float portion = static_cast<float>(basicVal(entry.value));
-            float thousandths = portion * 1000.0f;
-            if (!(thousandths <= MostThousandths && thousandths >= LeastThousandths)) {
-                std::string message;
-                ERRBEEP(ctx_, message, entry.value);
-                continue;
-            }
-            l.portion = portion;
-        }
-        writeAt(lineRow(i), 36, formatPicture("##.###", {l.portion}));
-        if (entry.backFlag) return Field{FieldKind::Number, i};
-        paintCosts();
-        if (i < RecipeLines) return Field{FieldKind::Number, i + 1};
-        return Field{FieldKind::Name, 0};
-    }
+FieldMove RecipeMaintenance::enterPortion(int i) {
+    FieldMove move = enterLinePortion(ctx_, lines_[i], lineRow(i), EntryColumns);
+    if (move == FieldMove::Forward) paintCosts();
+    return move;
 }
 
 // --- search ---

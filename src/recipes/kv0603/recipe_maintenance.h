@@ -15,7 +15,9 @@
 #include "recipes/costing/recipe_cost.h"
 #include "recipes/kv0603/recipe_index_table.h"
 #include "recipes/kv0603/recipe_program_files.h"
+#include "recipes/line_entry.h"
 #include "recipes/lookup_list.h"
+#include "recipes/screen_lines.h"
 #include "store/recipe_records.h"
 
 namespace kv {
@@ -36,13 +38,6 @@ private:
         float price = 0;
     };
 
-    // A field of the update: the recipe name, or line i's number or portion.
-    enum class FieldKind { Name, Number, Portion };
-    struct Field {
-        FieldKind kind = FieldKind::Name;
-        int line = 0;  // 1..20 for Number and Portion
-    };
-
     enum class BarResult { ShowAgain, Leave };
     enum class Command { Leave, Add, Update, Next, Previous, Inquiry, Search };
 
@@ -50,10 +45,8 @@ private:
     void paintFrame();
     void showRecipeAtPosition();
     void loadRecipe(int recipeNumber);
-    void loadLines();
     void loadMenuItem();
     void paintRecipe();
-    void paintLine(int i);
     void paintCosts();
     void paintPriceFigures();
 
@@ -62,9 +55,9 @@ private:
     Command waitForCommand();
     void addRecipe();
     void updateRecipe();
-    std::optional<Field> enterName();
-    std::optional<Field> enterNumber(int i);
-    std::optional<Field> enterPortion(int i);
+    FieldMove enterName();
+    FieldMove enterNumber(int i);
+    FieldMove enterPortion(int i);
     std::string lookUpIngredient();
     void searchRecipes();
     void inquiry();
@@ -77,7 +70,6 @@ private:
     void writeAt(int row, int col, const std::string& text);
     void writeCentredBar(int row, const std::string& text);
     void writeBlinking(int row, int col, const std::string& text);
-    CostedLine& line(int i) { return lines_[static_cast<size_t>(i - 1)]; }
 
     Context& ctx_;
     RecipeProgramFiles& files_;
@@ -87,7 +79,7 @@ private:
     int position_ = 1;       // the recipe Next and Previous move from
     int shownRecipe_ = 1;    // the recipe on the screen
     Recipe record_;          // its record as read; the name goes in as typed
-    std::array<CostedLine, RecipeLines> lines_{};
+    ScreenLines lines_;
     RecipeCost cost_;
     MenuItem menuItem_;
     LookupList recipeList_;

@@ -7,7 +7,9 @@
 #include "common/select_menu.h"
 #include "recipes/kv0603/recipe_maintenance.h"
 #include "recipes/kv0603/recipe_reports.h"
-#include "recipes/reports/retrying_printer.h"
+#include "recipes/program_functions.h"
+#include "recipes/reports/report_job.h"
+#include "store/store_access.h"
 
 namespace kv {
 namespace {
@@ -27,13 +29,14 @@ const std::array<std::string, 5> ListingChoices = {
 void RecipeProgram::run(Context& ctx) {
     ctx_ = &ctx;
     startUp();
-    dispatchRequest(ctx, [this](int function) { runFunction(function); });
+    dispatchProgramFunctions(ctx, {[this] { maintainRecipes(); }, [this] { recipeListingMenu(); },
+                                   [this] { printQuickReference(); }});
 }
 
 void RecipeProgram::startUp() {
     Console& con = ctx_->console;
     con.cls();
-    files_.emplace(openRecipeProgramFiles(*ctx_));
+    files_.emplace(openRecipeProgramFiles(*ctx_, holdStoreForFunction(*ctx_, {1})));
     con.locate(1, 1);
     con.print(LoadingIndex);
     con.refresh();
@@ -41,23 +44,9 @@ void RecipeProgram::startUp() {
     index_.build(files_->items);
 }
 
-void RecipeProgram::runFunction(int function) {
-    switch (function) {
-    case 1:
-        maintainRecipes();
-        break;
-    case 2:
-        recipeListingMenu();
-        break;
-    case 3:
-        printQuickReference();
-        break;
-    default:
-        break;
-    }
+void RecipeProgram::maintainRecipes() {
+    RecipeMaintenance(*ctx_, *files_, index_, itemCount_).run();
 }
-
-void RecipeProgram::maintainRecipes() { RecipeMaintenance(*ctx_, *files_, index_, itemCount_).run(); }
 
 void RecipeProgram::recipeListingMenu() {
     for (;;) {
@@ -78,17 +67,15 @@ void RecipeProgram::recipeListingMenu() {
 }
 
 void RecipeProgram::printCompleteListing() {
-    RetryingPrinter printer(*ctx_, RetryingPrinter::IllegalFunctionCall::Ignored);
-    printCompleteRecipeListing(printer, files_->recipes, files_->ingredients(),
-                               reportHeading(ctx_->state, ctx_->clock.now()), ctx_->state.PrinterCodes);
-    printer.endJob();
+    printReportJob(*ctx_, RetryingPrinter::IllegalFunctionCall::Ignored, [&](Printer& out, const ReportHeading& heading) {
+        printCompleteRecipeListing(out, files_->recipes, files_->ingredients(), heading, ctx_->state.PrinterCodes);
+    });
 }
 
 void RecipeProgram::printQuickReference() {
-    RetryingPrinter printer(*ctx_, RetryingPrinter::IllegalFunctionCall::Ignored);
-    printRecipeQuickReference(printer, files_->recipes, files_->ingredients(),
-                              reportHeading(ctx_->state, ctx_->clock.now()));
-    printer.endJob();
+    printReportJob(*ctx_, RetryingPrinter::IllegalFunctionCall::Ignored, [&](Printer& out, const ReportHeading& heading) {
+        printRecipeQuickReference(out, files_->recipes, files_->ingredients(), heading);
+    });
 }
 
 }  // namespace kv

@@ -19,7 +19,6 @@ public:
 
 private:
     void startUp();
-    void runFunction(int function);
     void maintainRecipes();
     void recipeListingMenu();
     void printCompleteListing();

@@ -2,12 +2,12 @@
 
 namespace kv {
 
-RecipeProgramFiles openRecipeProgramFiles(Context& ctx) {
-    ViewFile<Recipe> recipes = openStoreFile<Recipe>(ctx);
-    if (recipes.count() == 0) recipes.append(Recipe());
-    ViewFile<InventoryItem> inventory = openStoreFile<InventoryItem>(ctx);
-    ViewFile<SubRecipe> subRecipes = openStoreFile<SubRecipe>(ctx);
-    ViewFile<SalesItem> items = openStoreFile<SalesItem>(ctx);
+RecipeProgramFiles openRecipeProgramFiles(Context& ctx, StoreUse use) {
+    const RecordAccess access = recordAccessFor(use);
+    ViewFile<Recipe> recipes = openMaintainedFile<Recipe>(ctx, use);
+    ViewFile<InventoryItem> inventory = openStoreFile<InventoryItem>(ctx, access);
+    ViewFile<SubRecipe> subRecipes = openStoreFile<SubRecipe>(ctx, access);
+    ViewFile<SalesItem> items = openStoreFile<SalesItem>(ctx, access);
     return RecipeProgramFiles{std::move(recipes), std::move(inventory), std::move(subRecipes), std::move(items)};
 }
 

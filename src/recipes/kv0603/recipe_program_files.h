@@ -4,6 +4,7 @@
 
 #include "common/context.h"
 #include "recipes/costing/ingredient_files.h"
+#include "recipes/record_saves.h"
 #include "store/inventory_item.h"
 #include "store/recipe_records.h"
 #include "store/sales_item.h"
@@ -20,8 +21,9 @@ struct RecipeProgramFiles {
     IngredientFiles ingredients() const { return IngredientFiles(inventory, &subRecipes); }
 };
 
-// Opens the four files of the store in this order (a missing file is created empty). A
-// recipe file without records gets a blank record 1 at once.
-RecipeProgramFiles openRecipeProgramFiles(Context& ctx);
+// Opens the four files of the store in this order. For changes a missing file is created
+// empty and a recipe file without records gets a blank record 1 at once; for reading a
+// missing file reads as empty and nothing is made.
+RecipeProgramFiles openRecipeProgramFiles(Context& ctx, StoreUse use = StoreUse::Changes);
 
 }  // namespace kv

@@ -7,36 +7,28 @@
 #include "recipes/costing/costing_cache.h"
 #include "recipes/costing/line_texts.h"
 #include "recipes/costing/sub_recipe_cost.h"
+#include "recipes/reports/report_pages.h"
 #include "recipes/reports/two_column_listing.h"
 
 namespace kv {
 namespace {
 
-// --- quick reference texts ---
-constexpr std::string_view QuickProductBanner = "  B r e v a n t i x  S y s t e m  R e p o r t  ";
-constexpr std::string_view QuickCompanyBanner = " V A R N E L L O  H O S P I T A L I T Y  S O F T W A R E ";
-constexpr std::string_view QuickTitle = "        *** RECIPE QUICK REFERENCE REPORT ***";
-constexpr std::string_view QuickStoreLine = "                     STORE # ";
-constexpr std::string_view QuickColumnHeading = "   Recipe Number  Recipe Name            Total Cost";
-constexpr std::string_view QuickRule = "   ------------------------------------------------";
-constexpr std::string_view QuickLinePicture = "        ###       \\                \\       ###.##  ";
-constexpr int QuickPageLimit = 61;
+const QuickReferenceTexts QuickTexts{
+    "  B r e v a n t i x  S y s t e m  R e p o r t  ",
+    " V A R N E L L O  H O S P I T A L I T Y  S O F T W A R E ",
+    "        *** RECIPE QUICK REFERENCE REPORT ***",
+    "                     STORE # ",
+};
 
-// --- complete listing texts ---
-constexpr std::string_view ListingProductBanner = "B r e v a n t i x  S y s t e m  R e p o r t";
-constexpr std::string_view ListingCompanyBanner = "V A R N E L L O  H O S P I T A L I T Y  S O F T W A R E";
 constexpr std::string_view ListingTitle = "                         ***  RECIPE REPORT ***";
-constexpr std::string_view ListingStoreLine = "                                STORE # ";
 constexpr std::string_view ListingColumnHeading =
     "ITEM NO. ITEM NAME          INGRED.NO.  INGREDIENT            PORTION     COST   INGRED.NO   "
     "INGREDIENT            PORTION     COST";
 constexpr std::string_view ListingLeftPicture =
     "  \\ \\    \\              \\     ####      \\                \\  ##.### \\\\  ###.### |    ";
 constexpr std::string_view ListingRightPicture = "###      \\                \\  ##.### \\\\  ###.###";
-constexpr std::string_view ListingCostPicture = "COST      : ###.##  ";
 constexpr std::string_view SubRecipeListingMark = "*SUB-RECP*";
 constexpr std::size_t SubRecipeShortName = 9;
-const std::string ListingIndent(28, ' ');
 
 // A recipe line as the reports cost it.
 struct ReportedLine {
@@ -59,7 +51,7 @@ ReportedLine reportLine(int n, CostingCache& ingredients) {
             r.description = nameForReport(ingredients.costedSubRecipe(-n).record.name()).substr(0, SubRecipeShortName);
         r.description += SubRecipeListingMark;
         r.unitLabel = "  ";
-    } else if (ingredients.files().isInventoryItem(n)) {
+    } else if (ingredients.isInventoryItem(n)) {
         const CostedItem& item = ingredients.inventoryItem(n);
         r.unitCost = item.recipeUnitCost;
         r.description = item.item.name();
@@ -75,16 +67,6 @@ ReportedLine reportLine(int n, CostingCache& ingredients) {
 bool isCostedPortion(const IngredientLine& line) { return line.portionThousandths >= 1; }
 
 // --- quick reference ---
-
-void printQuickHeading(Printer& out, const ReportHeading& heading) {
-    out.line("\f");
-    std::string_view banner = heading.banner == ReportBanner::Product ? QuickProductBanner : QuickCompanyBanner;
-    out.line(heading.date + std::string(banner) + heading.time);
-    out.line(QuickTitle);
-    out.line(std::string(QuickStoreLine) + heading.storeSuffix);
-    out.line(QuickColumnHeading);
-    out.line(QuickRule);
-}
 
 // The recipe's cost for the quick reference; nothing when the recipe is left out (all
 // lines empty, or an invalid or bad sub-recipe line).
@@ -105,41 +87,16 @@ std::optional<float> quickReferenceCost(const Recipe& recipe, CostingCache& ingr
 
 // --- complete listing ---
 
-void printListingHeading(TwoColumnListing& listing, const ReportHeading& heading) {
-    Printer& out = listing.out();
-    std::string_view banner = heading.banner == ReportBanner::Product ? ListingProductBanner : ListingCompanyBanner;
-    std::string gap(heading.banner == ReportBanner::Product ? 34 : 28, ' ');
-    out.line(formatPicture("\\        \\", {heading.date}) + gap + std::string(banner) + gap +
-             formatPicture("\\   \\", {heading.time.substr(0, 5)}) + " ");
-    out.line(ListingIndent + std::string(ListingTitle));
-    out.line(ListingIndent + std::string(ListingStoreLine) + heading.storeSuffix);
-    out.line();
-    out.line(ListingColumnHeading);
-    listing.setLineCounter(8);
-}
-
-int usedLines(const Recipe& recipe) {
-    int used = 0;
-    for (int k = 1; k <= IngredientRecord::Lines; ++k)
-        if (!recipe.line(k).isEmpty()) ++used;
-    return used;
-}
-
 void listRecipe(TwoColumnListing& listing, int r, const Recipe& recipe, CostingCache& ingredients) {
-    int used = usedLines(recipe);
+    int used = countLines(recipe, [](const IngredientLine& line) { return !line.isEmpty(); });
     if (used == 0) return;
     listing.beginRecord(r, nameForReport(recipe.name()), used, 5);
-    float cost = 0;
-    for (int k = 1; k <= IngredientRecord::Lines; ++k) {
-        IngredientLine line = recipe.line(k);
-        if (!isCostedPortion(line) || line.isEmpty()) continue;
+    float cost = printRecordLines(listing, recipe, [&](const IngredientLine& line) -> std::optional<ListingLine> {
         ReportedLine reported = reportLine(line.ingredient, ingredients);
-        if (reported.bad) continue;
-        float lineCost = reported.unitCost * line.portion();
-        cost += lineCost;
-        listing.printLine({static_cast<float>(line.ingredient), reported.description, line.portion(),
-                           reported.unitLabel, lineCost});
-    }
+        if (reported.bad) return std::nullopt;
+        return ListingLine{static_cast<float>(line.ingredient), reported.description, line.portion(),
+                           reported.unitLabel, reported.unitCost * line.portion()};
+    });
     listing.endOpenRow();
     listing.printClosingLine(formatPicture(ListingCostPicture, {cost}));
     listing.addLines(2);
@@ -150,27 +107,25 @@ void listRecipe(TwoColumnListing& listing, int r, const Recipe& recipe, CostingC
 void printRecipeQuickReference(Printer& out, const ViewFile<Recipe>& recipes, const IngredientFiles& files,
                                const ReportHeading& heading) {
     CostingCache ingredients(files);
-    printQuickHeading(out, heading);
-    int lineCounter = 6;
+    QuickReferencePages pages(out, heading, QuickTexts);
+    pages.begin();
     int count = recipes.count();
     for (int r = 1; r <= count; ++r) {
         Recipe recipe = recipes.read(r);
-        std::optional<float> cost = quickReferenceCost(recipe, ingredients);
-        if (!cost) continue;
-        out.line(formatPicture(QuickLinePicture, {r, nameForReport(recipe.name()), *cost}));
-        if (++lineCounter > QuickPageLimit) {
-            printQuickHeading(out, heading);
-            lineCounter = 6;
-        }
+        if (std::optional<float> cost = quickReferenceCost(recipe, ingredients))
+            pages.printRecord(r, nameForReport(recipe.name()), *cost);
     }
-    out.line("\f");
+    pages.end();
 }
 
 void printCompleteRecipeListing(Printer& out, const ViewFile<Recipe>& recipes, const IngredientFiles& files,
                                 const ReportHeading& heading, std::string_view printerCodes) {
     CostingCache ingredients(files);
     TwoColumnListing listing(out, std::string(ListingLeftPicture), std::string(ListingRightPicture),
-                             [&](TwoColumnListing& l) { printListingHeading(l, heading); });
+                             [&](TwoColumnListing& l) {
+                                 printListingHeading(l, heading, ListingIndent + std::string(ListingTitle),
+                                                     ListingColumnHeading);
+                             });
     listing.begin(printerCodes);
     int count = recipes.count();
     for (int r = 1; r <= count; ++r) listRecipe(listing, r, recipes.read(r), ingredients);

@@ -59,6 +59,11 @@ void TwoColumnListing::endOpenRow() {
     rowOpen_ = false;
 }
 
+void TwoColumnListing::emptyPrint() {
+    out_.line();
+    rowOpen_ = false;
+}
+
 void TwoColumnListing::printClosingLine(std::string_view text) {
     out_.line(text);
     leftNext_ = true;

@@ -50,6 +50,9 @@ public:
     void printLine(const ListingLine& line);
     // Ends a left-column row that is still open (with an empty print).
     void endOpenRow();
+    // One empty print: it ends a left-column row that is still open, or leaves an empty
+    // line after a complete row.
+    void emptyPrint();
     // Whether the last ingredient line left its row open.
     bool rowOpen() const { return rowOpen_; }
     // A whole line of its own (the record's closing lines); the next ingredient line goes

@@ -10,12 +10,14 @@
 #include "reports/compiler/template_check.h"
 #include "reports/editor/template_file.h"
 #include "reports/editor/template_file_error.h"
+#include "store/store_access.h"
 #include "store/store_transaction.h"
 
 namespace kv {
 
 void TemplateCompiler::run(Context& ctx) {
     ctx_ = &ctx;
+    holdStoreForChanges(ctx);
     name_ = ctx.state.TemplateName;
     ctx.state.RequestCode = 0;
     if (!loadNamedTemplate()) fileInError();

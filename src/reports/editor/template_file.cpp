@@ -1,4 +1,5 @@
 #include "reports/editor/template_file.h"
+#include "store/store_transaction.h"
 
 #include <vector>
 
@@ -189,7 +190,7 @@ TemplateLoad loadTemplate(FileSystem& files, const std::string& path, ReportTemp
 }
 
 void saveTemplate(FileSystem& files, const std::string& path, const ReportTemplate& tpl) {
-    files.replaceContent(path, encodeTemplate(tpl));
+    saveContent(files, path, encodeTemplate(tpl));
 }
 
 bool isPlainTemplateName(std::string_view name) {

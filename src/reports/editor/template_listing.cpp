@@ -1,6 +1,7 @@
 #include "reports/editor/template_listing.h"
 
 #include "common/error_handler.h"
+#include "common/printer_codes.h"
 #include "reports/editor/editor_screen.h"
 #include "reports/editor/formula_text.h"
 
@@ -82,7 +83,7 @@ void cellsSection(Listing& out, const ReportTemplate& tpl) {
 
 std::string templateListing(const ReportTemplate& tpl, const std::string& printerCodes) {
     Listing out;
-    out.raw(printerCodes.substr(0, 3));
+    out.raw(printerCodesBefore(printerCodes));
     controlSection(out, tpl.control);
     storageSection(out, tpl);
     linesSection(out, tpl);

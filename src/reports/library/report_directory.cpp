@@ -4,6 +4,7 @@
 #include "common/dir_picker.h"
 #include "reports/editor/report_template.h"
 #include "reports/library/report_file_names.h"
+#include "store/store_transaction.h"
 
 namespace kv {
 namespace {
@@ -53,7 +54,7 @@ std::string reportDirectoryRecords(const std::vector<ReportEntry>& entries) {
 }
 
 void rebuildReportDirectory(FileSystem& files, const std::string& dataPath) {
-    files.replaceContent(dataPath + "rptdir", reportDirectoryRecords(gatherReportEntries(files, dataPath)));
+    saveContent(files, dataPath + "rptdir", reportDirectoryRecords(gatherReportEntries(files, dataPath)));
 }
 
 }  // namespace kv

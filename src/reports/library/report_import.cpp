@@ -3,6 +3,7 @@
 #include "common/dir_picker.h"
 #include "platform/run_error.h"
 #include "reports/library/report_file_names.h"
+#include "store/store_transaction.h"
 
 namespace kv {
 namespace {
@@ -12,6 +13,10 @@ constexpr std::uint64_t BlockLimit = 20480;
 }  // namespace
 
 void copyFileExactly(FileSystem& files, const std::string& from, const std::string& to) {
+    files.replaceContent(to, readFileExactly(files, from));
+}
+
+std::string readFileExactly(FileSystem& files, const std::string& from) {
     std::string bytes;
     {
         auto source = files.open(from, OpenMode::ReadOnly);
@@ -23,7 +28,7 @@ void copyFileExactly(FileSystem& files, const std::string& from, const std::stri
         bytes += source->readAt(at, static_cast<std::size_t>(length - at));
         if (bytes.size() != length) throw RunError(failure::PathFileAccess, "the file changed while copied: " + from);
     }
-    files.replaceContent(to, bytes);
+    return bytes;
 }
 
 bool mediumHoldsReports(FileSystem& files, const std::string& medium) {
@@ -44,17 +49,20 @@ std::optional<std::string> findReportMedium(FileSystem& files, const std::string
 
 void importReports(FileSystem& files, const std::string& medium, const std::string& dataPath,
                    const std::string& programPath) {
+    // The data folder's files land together: a template never without its compiled report.
+    StoreTransaction copies(files, dataPath);
     for (const std::string& file : DIRSUB(files, medium + "*.RPT")) {
         std::string name = baseName(file);
         if (!files.exists(medium + name + ".RPT")) continue;
-        copyFileExactly(files, medium + name + ".RPT", dataPath + name + ".RPT");
+        copies.replaceContent(dataPath + name + ".RPT", readFileExactly(files, medium + name + ".RPT"));
         if (files.exists(medium + name + ".PRE"))
-            copyFileExactly(files, medium + name + ".PRE", dataPath + name + ".PRE");
+            copies.replaceContent(dataPath + name + ".PRE", readFileExactly(files, medium + name + ".PRE"));
         else
-            files.remove(dataPath + name + ".PRE");
+            copies.remove(dataPath + name + ".PRE");
     }
     for (const std::string& file : DIRSUB(files, medium + "*.TTL"))
-        copyFileExactly(files, medium + file, dataPath + file);
+        copies.replaceContent(dataPath + file, readFileExactly(files, medium + file));
+    copies.commit();
     for (const std::string& file : DIRSUB(files, medium + "KV0RP*.EXE"))
         copyFileExactly(files, medium + file, programPath + file);
 }

@@ -14,6 +14,8 @@ namespace kv {
 // blocks shorter than 20480 bytes, then the bytes left over). The old `to` is replaced
 // only once the copy is whole. Failures of the file system raise RunError.
 void copyFileExactly(FileSystem& files, const std::string& from, const std::string& to);
+// The bytes of `from`, read in the import's blocks as copyFileExactly reads them.
+std::string readFileExactly(FileSystem& files, const std::string& from);
 
 // True when the folder `medium` holds a template ("*.RPT") or a title file ("*.TTL"); a
 // missing folder holds none.

@@ -5,11 +5,13 @@
 #include "common/window_stack.h"
 #include "reports/library/report_directory.h"
 #include "reports/library/report_import.h"
+#include "store/store_access.h"
 
 namespace kv {
 
 void ReportLibrary::run(Context& ctx) {
     ctx_ = &ctx;
+    holdStoreForChanges(ctx);
     if (ctx.state.RequestCode == 2) importFromMedium();
     reorganize();
     leave();

@@ -1,6 +1,7 @@
 #include "sales/posting/adjustment_report.h"
 
 #include "common/print_picture.h"
+#include "common/printer_codes.h"
 
 namespace kv {
 namespace {
@@ -10,10 +11,6 @@ constexpr const char* ColumnHeading =
 constexpr const char* ItemPicture =
     " ###     \\                \\      ####    ####   ####      ####.##       ####.##    ";
 constexpr int LinesAfterHeading = 4;
-
-std::string part(const std::string& text, size_t from, size_t count) {
-    return from < text.size() ? text.substr(from, count) : std::string();
-}
 
 }  // namespace
 
@@ -31,7 +28,7 @@ std::string adjustmentReportLine(const PostedItem& x) {
 }
 
 void AdjustmentReport::start() {
-    printer_.write(part(codes_, 0, 3));
+    printer_.write(printerCodesBefore(codes_));
     heading();
 }
 
@@ -51,7 +48,7 @@ void AdjustmentReport::end(bool anythingPosted) {
     if (!anythingPosted) printer_.line("Nothing to post...");
     printer_.line("***End of report***");
     printer_.line("\f");
-    printer_.write(part(codes_, 3, 3));
+    printer_.write(printerCodesAfter(codes_));
 }
 
 }  // namespace kv

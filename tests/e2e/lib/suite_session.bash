@@ -7,8 +7,11 @@ command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
 work="$(mktemp -d)"
 session="kv-e2e-$$-$RANDOM"
+# Every tmux command of a script talks to a server of its own, on a socket in the work
+# folder, so that no other tmux session on the machine is touched.
+tmux() { command tmux -S "$work/tmux.socket" "$@"; }
 cleanup() {
-  tmux kill-session -t "$session" 2>/dev/null || true
+  tmux kill-server 2>/dev/null || true
   rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
 }
 trap cleanup EXIT
@@ -58,6 +61,15 @@ wait_gone() {
     sleep 0.05
   done
   fail "the screen still shows: $1"
+}
+
+# Waits (up to 30 s) until a printout in the spool folder holds the text.
+wait_printed() {
+  for _ in $(seq 1 600); do
+    grep -qF -- "$1" "$work"/printouts/* 2>/dev/null && return 0
+    sleep 0.05
+  done
+  fail "no printout holds: $1"
 }
 
 # Starts the session: a shell with a bare environment in the work folder, whose prompt

@@ -4,6 +4,7 @@
 
 #include "recipes/kv0603/recipe_program.h"
 #include "recipes/recipe_store_fixture.h"
+#include "recipes/screen_rows.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -25,9 +26,7 @@ struct RecipeScreen {
     RecipeStore store{h.dir.path()};
 
     RecipeScreen() {
-        store.add(ingredient("ONION", 1.60f, 16));        // 0.10 an ounce
-        store.add(ingredient("BUTTER", 2.40f, 2, "TB"));  // 1.20 a spoon
-        store.add(ingredient("CREAM", 3.00f, 0, "CP"));   // no factor: 0
+        store.addOnionButterCream();
         store.addSubRecipe("ONION SAUCE BASE", {{1, 2}, {2, 0.5}});  // 0.80
         store.addSubRecipe("BROKEN", {{1, 1}, {9, 1}});
         store.addRecipe("FRENCH ONION SOUP", {{1, 4}, {-1, 1.5}, {2, 0.25}});  // 1.90
@@ -43,13 +42,12 @@ struct RecipeScreen {
         h.type(keys);
         return h.run(std::make_unique<RecipeProgram>());
     }
-    std::string at(int row, int col, size_t length) const { return h.console.row(row).substr(size_t(col - 1), length); }
+    testing::ScreenRows screen{h.console};
+    std::string at(int row, int col, size_t length) const { return screen.at(row, col, length); }
     std::string box(int row) const { return at(row, 58, 22); }
     std::string lineText(int line) const { return at(line + 2, 13, 22); }
-    std::pair<int, int> cursor() const { return {h.console.cursorRow(), h.console.cursorCol()}; }
-    bool showsErrorBox(const std::string& value) const {
-        return h.console.row(13).find("Data entry error [ " + value + " ] ") != std::string::npos;
-    }
+    std::pair<int, int> cursor() const { return screen.cursor(); }
+    bool showsErrorBox(const std::string& value) const { return screen.showsErrorBox(value); }
 };
 
 TEST(RecipeScreen, FirstStartOnAnEmptyFileMakesRecipeOne) {

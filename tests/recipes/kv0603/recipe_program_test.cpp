@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "recipes/function_run.h"
 #include "recipes/recipe_store_fixture.h"
 #include "platform/run_error.h"
 #include "support/faulty_file_system.h"
@@ -24,9 +25,7 @@ struct RecipeRun {
         store.addItem("ONION RINGS", 2.50f, 1);
     }
     std::optional<std::string> run(int function, std::string_view keys = "") {
-        h.ctx.state.RequestCode = static_cast<float>(function);
-        h.type(keys);
-        return h.run(std::make_unique<RecipeProgram>());
+        return testing::runFunction<RecipeProgram>(h, function, keys);
     }
     bool printedQuickReference() const {
         return h.printer.output().find("*** RECIPE QUICK REFERENCE REPORT ***") != std::string::npos;
@@ -165,9 +164,25 @@ TEST(RecipeProgram, AnIllegalFunctionCallGivesUpOnlyTheStepItHappensIn) {
     r.h.type("UOnion loaf<Enter><F1><F1>");
     RecipeProgram program;
     EXPECT_EQ(runProgram(ctx, program), "KV0000");
-    EXPECT_EQ(files.writes(), 2);
+    EXPECT_EQ(files.writes(), 3);  // the refused one, then the save's journal and its record
     EXPECT_EQ(r.store.recipes.read(1).name(), "ONION LOAF        ");
     EXPECT_EQ(r.h.console.tones(), std::vector<testing::Tone>(2, testing::Tone{200, 1}));
+}
+
+// A recipe added on a full disk: the error screen with 61, and the recipe file keeps its
+// length (no torn record is left at its end).
+TEST(RecipeProgram, AnAddOnAFullDiskEndsOnTheErrorScreenWithTheRecipeFileAsItWas) {
+    RecipeRun r;
+    const std::string before = r.h.dir.read("KVDRECP.1");
+    testing::FaultyFileSystem files;
+    files.fullDiskFrom(1);
+    Context ctx(r.h.console, r.h.printer, r.h.clock, r.h.launcher, files, testing::menuState(r.h.dir.path()));
+    ctx.state.RequestCode = 1;
+    r.h.type("A");
+    RecipeProgram program;
+    EXPECT_THROW(runProgram(ctx, program), testing::ScriptExhausted);  // at the error screen
+    EXPECT_NE(r.h.console.row(1).find("ERROR # 61"), std::string::npos) << r.h.console.row(1);
+    EXPECT_EQ(r.h.dir.read("KVDRECP.1"), before);
 }
 
 }  // namespace

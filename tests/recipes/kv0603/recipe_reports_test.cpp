@@ -12,25 +12,18 @@ namespace kv {
 namespace {
 
 using testing::ingredient;
+using testing::joined;
 using testing::Lines;
 using testing::MemoryPrinter;
-using testing::RecipeStore;
-using testing::TempDir;
 
 const std::string Rule(131, '-');
 const std::string ListingColumns =
     "ITEM NO. ITEM NAME          INGRED.NO.  INGREDIENT            PORTION     COST   INGRED.NO   "
     "INGREDIENT            PORTION     COST";
 
-struct ReportStore {
-    TempDir dir;
-    RecipeStore store{dir.path()};
-    ReportHeading heading{ReportBanner::Company, "7", "12-22-2026", "10:30:05"};
-
+struct ReportStore : testing::ReportFixture {
     ReportStore() {
-        store.add(ingredient("ONION", 1.60f, 16));           // 0.10 an ounce
-        store.add(ingredient("BUTTER", 2.40f, 2, "TB"));     // 1.20 a spoon
-        store.add(ingredient("CREAM", 3.00f, 0, "CP"));      // no factor: 0
+        store.addOnionButterCream();
         store.addSubRecipe("ONION SAUCE BASE", {{1, 2}, {2, 0.5}});  // 0.80
         store.addSubRecipe("BROKEN", {{1, 1}, {9, 1}});              // a line beyond the inventory
     }
@@ -45,7 +38,6 @@ struct ReportStore {
         store.addRecipe(std::string("SOUP") + std::string(14, '\0'), {{3, 1}, {0, 0}, {1, 12.5}});
     }
 
-    IngredientFiles ingredients() const { return IngredientFiles(store.inventory, &store.subRecipes); }
 
     std::vector<std::string> quickReference() {
         MemoryPrinter out;
@@ -75,12 +67,6 @@ std::vector<std::string> listingHeading() {
             std::string(28, ' ') + "                                STORE # 7",
             "",
             ListingColumns};
-}
-
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
 }
 
 TEST(QuickReference, OneLinePerRecipeWithItsCost) {

@@ -87,8 +87,12 @@ TEST(TemplateSelection, ATemplateSpelledInSmallLettersIsSavedUnderItsOwnSpelling
     EditorRun h;
     h.dir.write("stock.rpt", encodeTemplate(newTemplate('1', "")));
     EXPECT_EQ(h.runOpen("HELLO<F1><Enter>"), "kv0810");
+    // The one template file, beside the store's lock files.
     PosixFileSystem files;
-    EXPECT_EQ(files.listFiles(h.dir.path()), std::vector<std::string>{"stock.rpt"});
+    std::vector<std::string> templates;
+    for (const std::string& name : files.listFiles(h.dir.path()))
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".LCK") templates.push_back(name);
+    EXPECT_EQ(templates, std::vector<std::string>{"stock.rpt"});
     EXPECT_NE(h.dir.read("stock.rpt").find("HELLO"), std::string::npos);
 }
 

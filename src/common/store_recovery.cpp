@@ -1,0 +1,78 @@
+#include "common/store_recovery.h"
+
+#include "common/rollback_journal.h"
+#include "common/store_lock.h"
+#include "common/suite_log.h"
+#include "platform/run_error.h"
+
+namespace kv {
+namespace {
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+void showUndone(Context& ctx, const std::vector<std::string>& names) {
+    Console& con = ctx.console;
+    ctx.normalColours();
+    con.cls();
+    con.locate(1, 1);
+    con.print("A save that was cut short has been undone.");
+    con.locate(2, 1);
+    std::string files = "These files are as they were before it: " + joined(names);
+    if (files.size() > 80) files = "The " + std::to_string(names.size()) + " files of that save are as they were before it.";
+    con.print(files);
+    con.locate(4, 1);
+    con.print("PRESS <ENTER> TO CONTINUE...");
+    con.refresh();
+    while (con.waitKey() != keys::Enter) {
+    }
+    con.cls();
+}
+
+void showNotUndone(Context& ctx, const RunError& error) {
+    Console& con = ctx.console;
+    ctx.normalColours();
+    con.cls();
+    con.locate(1, 1);
+    con.print("A save that was cut short could not be undone (error " + std::to_string(error.code()) + ").");
+    con.locate(2, 1);
+    con.print("The store's files may hold part of it; nothing can be saved until it is undone.");
+    con.locate(4, 1);
+    con.print("PRESS <ENTER> TO CONTINUE...");
+    con.refresh();
+    while (con.waitKey() != keys::Enter) {
+    }
+    con.cls();
+}
+
+}  // namespace
+
+void recoverStoreAtStart(Context& ctx) {
+    const std::string& folder = ctx.state.DataPath;
+    if (!ctx.files.exists(folder + JournalName)) return;
+    std::unique_ptr<FileLock> landing = holdLandingLock(ctx.files, folder);
+    std::optional<std::vector<std::string>> undone;
+    try {
+        undone = recoverFolder(ctx.files, folder);
+    } catch (const RunError& error) {
+        // The program goes on (the main menu must stay reachable), warned; the journal
+        // stays for the next start, and no save can land before it is undone.
+        landing.reset();
+        appendSuiteLog(ctx.files, ctx.clock.now(), ctx.identity.name,
+                       "could not undo a save that was cut short: " + std::string(error.what()));
+        showNotUndone(ctx, error);
+        return;
+    }
+    landing.reset();
+    // Another program may have undone it while this one waited for the lock.
+    if (!undone || undone->empty()) return;
+    appendSuiteLog(ctx.files, ctx.clock.now(), ctx.identity.name,
+                   "undid a save that was cut short in " + (folder.empty() ? std::string("./") : folder) + ": " +
+                       joined(*undone));
+    showUndone(ctx, *undone);
+}
+
+}  // namespace kv
