@@ -14,7 +14,7 @@ demo="$PWD/demo"
 mkdir -p "$demo/data" "$demo/printouts"
 if [ -z "$(ls -A "$demo/data")" ] && [ -x build/release/tools/kvdemo ]; then
   echo "Making the demo store in demo/data ..." >&2
-  build/release/tools/kvdemo "$demo/data" >/dev/null
+  build/release/tools/kvdemo "$demo/data" --compiled >/dev/null
 fi
 if [ ! -f "$demo/kv.conf" ]; then
   cat > "$demo/kv.conf" <<'CONF'

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,5 +30,18 @@ public:
 private:
     std::map<std::string, double> times_;
 };
+
+// A benchmark program's main: runs the benchmarks asked for, then, when both ran, prints
+// `what` with the measured time, the baseline's time and their ratio.
+inline int runAgainstBaseline(int argc, char** argv, const std::string& baseline, const std::string& measured,
+                              const std::string& what) {
+    benchmark::Initialize(&argc, argv);
+    TimingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto base = reporter.time(baseline), run = reporter.time(measured);
+    if (base && run) std::printf("\n%s %.1f, baseline %.1f, ratio %.2f\n", what.c_str(), *run, *base, *run / *base);
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace kv

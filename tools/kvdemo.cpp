@@ -1,11 +1,12 @@
-// kvdemo FOLDER [STORE] [--date YYYY-MM-DD] [--force]
+// kvdemo FOLDER [STORE] [--date YYYY-MM-DD] [--force] [--compiled]
 //
 // Writes the demo store (a grill; store 1 unless STORE is given) into FOLDER, creating the
 // folder when needed. The current business day is the day before the date (today's date
 // from the clock unless --date pins it). A store that already has files in FOLDER is left
 // alone unless --force is given, so that running it again never wipes a store in use; the
 // report templates, which belong to no store, are written only where they are missing
-// (or with --force).
+// (or with --force). With --compiled the demo reports are also compiled, as the report
+// writer compiles them, and the report list is rebuilt, so that they can be run at once.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -21,13 +22,17 @@
 #include "store/record_file.h"
 #include "store/store_files.h"
 #include "store/store_transaction.h"
+#include "reports/compiler/compiled_report.h"
+#include "reports/editor/template_file.h"
+#include "reports/library/report_directory.h"
+#include "tools/lib/demo_reports.h"
 #include "tools/lib/demo_store.h"
 #include "tools/lib/financial_year.h"
 
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: kvdemo FOLDER [STORE] [--date YYYY-MM-DD] [--force]\n");
+    std::fprintf(stderr, "usage: kvdemo FOLDER [STORE] [--date YYYY-MM-DD] [--force] [--compiled]\n");
     return 2;
 }
 
@@ -60,10 +65,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     kv::DateTime today = kv::SystemClock().now();
     bool force = false;
+    bool compiled = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--force") {
             force = true;
+        } else if (arg == "--compiled") {
+            compiled = true;
         } else if (arg == "--date" && i + 1 < argc) {
             if (!parseDate(argv[++i], today)) return usage();
         } else if (arg.rfind("--", 0) == 0) {
@@ -112,6 +120,17 @@ int main(int argc, char** argv) {
         }
         save.commit();
         for (const std::string& line : written) std::printf("%s\n", line.c_str());
+        if (compiled) {
+            for (const kv::DemoReport& r : kv::demoReports(folder)) {
+                kv::ReportTemplate loaded;
+                if (kv::loadTemplate(files, kv::templateFileName(folder, r.name), loaded) != kv::TemplateLoad::Loaded)
+                    continue;
+                kv::saveContent(files, kv::compiledReportFileName(folder, r.name),
+                                     kv::compiledReportText(kv::compiledReportLines(loaded, kv::storeDictionary(), "")));
+            }
+            kv::rebuildReportDirectory(files, folder);
+            std::printf("%srptdir\tthe demo reports compiled and listed\n", folder.c_str());
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kvdemo: %s\n", e.what());
         return 1;

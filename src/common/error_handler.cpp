@@ -5,6 +5,8 @@
 #include "common/beep.h"
 #include "common/error_log.h"
 #include "common/number_style.h"
+#include "common/suite_log.h"
+#include "platform/cp437.h"
 
 namespace kv {
 namespace {
@@ -21,6 +23,33 @@ void printLine(Console& con, const std::string& text = {}) {
     con.locate(row + rows, 1);
 }
 
+// The row below the prompt that shows what failed: the file and the system's reason.
+constexpr int DetailRow = 5;
+constexpr std::size_t DetailWidth = 79;  // the last column would wrap the line
+
+// What failed, for a person: "PATH: reason" for a file (the path shortened from its left
+// to fit), else the failure's own text. Code page 437, at most DetailWidth characters.
+std::string failureDetail(const RunError& error) {
+    std::string reason = error.path().empty() ? std::string(error.what()) : ": " + error.reason();
+    std::string path = error.path();
+    if (!path.empty() && path.size() + reason.size() > DetailWidth) {
+        std::size_t room = DetailWidth > reason.size() + 3 ? DetailWidth - reason.size() - 3 : 0;
+        path = "..." + path.substr(path.size() - std::min(room, path.size()));
+    }
+    std::string text = cp437::fromUtf8(path + reason);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    return text.substr(0, DetailWidth);
+}
+
+// The source file of a location from the source tree's "src/" on, as a developer looks
+// for it.
+std::string sourceName(const char* file) {
+    std::string name = file ? file : "";
+    auto at = name.rfind("/src/");
+    return at == std::string::npos ? name : name.substr(at + 1);
+}
+
 void showFailure(Context& ctx, const RunError& error, const DateTime& now) {
     Console& con = ctx.console;
     ctx.normalColours();
@@ -29,6 +58,12 @@ void showFailure(Context& ctx, const RunError& error, const DateTime& now) {
                        printedNumber(error.line()) + " TIME " + failureTime(now) + " DATE " + failureDate(now));
     printLine(con);
     printLine(con, "PRESS <ENTER> TO CONTINUE...");
+    std::string detail = failureDetail(error);
+    if (detail.empty()) return;
+    int row = con.cursorRow(), col = con.cursorCol();
+    con.locate(DetailRow, 1);
+    con.print(detail);
+    con.locate(row, col);
 }
 
 }  // namespace
@@ -69,6 +104,11 @@ void runErrorHandler(Context& ctx, const RunError& error) {
     }
     DateTime now = ctx.clock.now();
     appendErrorLog(ctx.files, errorLogLine(ctx.identity.name, error.code(), error.line(), now));
+    std::string detail = std::string("error ") + std::to_string(error.code()) + " at line " +
+                         std::to_string(error.line()) + " of " + sourceName(error.sourceFile()) + ": " + error.what();
+    for (char& c : detail)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';  // one line, whatever a path holds
+    appendSuiteLog(ctx.files, now, ctx.identity.name, detail);
     showFailure(ctx, error, now);
     while (ctx.console.waitKey() != keys::Enter) {
     }

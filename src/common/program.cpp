@@ -43,6 +43,9 @@ std::optional<std::string> runProgram(Context& ctx, Program& program) {
         ~LockRelease() { releaseStoreLocks(ctx); }
     } release{ctx};
     adoptHandedOverLock(ctx);
+    // Every cell a program does not colour otherwise is in the normal colours, its first
+    // clear of the screen included.
+    if (program.runsStartUpSequence()) ctx.normalColours();
     try {
         try {
             // A program without the start-up sequence (the version poll, run with no

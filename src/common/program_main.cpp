@@ -8,6 +8,7 @@
 #include "common/error_handler.h"
 #include "common/settings.h"
 #include "common/state_file.h"
+#include "platform/ending_signals.h"
 #include "platform/exec_launcher.h"
 #include "platform/printer_target.h"
 #include "platform/terminal_console.h"
@@ -69,10 +70,19 @@ int runInTerminal(Program& program, std::string& trouble) {
     const std::string name = program.identity().name;
     if (!session) {
         if (::isatty(2))
-            std::fprintf(stderr, "%s is a program of the KV back office suite: start the suite with kv (kv --help)\n",
+            std::fprintf(stderr, "%s: part of the KV back office suite; start the suite with kv (kv --help)\n",
                          name.c_str());
         return 1;
     }
+    // However the program ends from here on (a signal or an exception included), the
+    // session folder goes with it; a hand-over to the next program keeps it, since the
+    // exec ends neither.
+    installEndingSignalHandlers();
+    if (session->inSessionFolder()) removeFolderOnEnding(session->folder());
+    struct EndOfSession {
+        const StateFile& session;
+        ~EndOfSession() { session.endSession(); }
+    } endOfSession{*session};
     std::optional<SharedState> block = session->readBlock();
     std::optional<ScreenGrid> shown = session->readScreen();
 
@@ -101,7 +111,6 @@ int runInTerminal(Program& program, std::string& trouble) {
             if (!next) trouble = error.what();
         }
     }
-    session->endSession();
     return trouble.empty() ? 0 : 1;
 }
 

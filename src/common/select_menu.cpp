@@ -44,10 +44,25 @@ Move moveFor(const Key& key, const Context& ctx) {
     return Move::None;
 }
 
+// A light bar needs no cursor: it is hidden while the bar runs, and shows again as it
+// was once the menu is done.
+class CursorHidden {
+public:
+    explicit CursorHidden(Console& con) : con_(con), was_(con.cursorVisible()) { con_.showCursor(false); }
+    ~CursorHidden() { con_.showCursor(was_); }
+    CursorHidden(const CursorHidden&) = delete;
+    CursorHidden& operator=(const CursorHidden&) = delete;
+
+private:
+    Console& con_;
+    bool was_;
+};
+
 // Moves the bar until Enter or F1; `highlight(line, on)` lights or darkens a line.
 // Returns the chosen line.
 template <class Highlight>
 int runBar(Context& ctx, int count, Highlight highlight) {
+    CursorHidden noCursor(ctx.console);
     int selection = 1;
     highlight(selection, true);
     for (;;) {

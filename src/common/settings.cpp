@@ -178,6 +178,7 @@ private:
             {"sound", &Parser::sound},
             {"today", &Parser::today},
             {"removable-folder", &Parser::removable},
+            {"report-folder", &Parser::reportFolder},
         };
         auto h = handlers.find(key);
         if (h == handlers.end()) {
@@ -217,6 +218,9 @@ private:
     }
     void removable(std::string_view v) {
         if (auto f = folder(v, "removable-folder")) s_.removable = *f;
+    }
+    void reportFolder(std::string_view v) {
+        if (auto f = folder(v, "report-folder")) s_.reportFolder = *f;
     }
 
     void store(std::string_view v) {
@@ -474,7 +478,7 @@ const std::vector<std::string_view>& settingsKeys() {
         "data-folder", "program-folder", "store", "colour-normal", "colour-highlight", "colour-window",
         "colour-frame", "banner", "printer", "printer-codes-before", "printer-codes-after",
         "printer-timeout", "sound",
-        "today", "removable-folder"};
+        "today", "removable-folder", "report-folder"};
     return keys;
 }
 

@@ -67,6 +67,9 @@ struct Settings {
     bool sound = true;
     std::optional<DateTime> today;  // a pinned date and time; nothing: the system clock
     std::string removable;          // ends in "/"
+    // A folder outside the data folder where comma-separated reports may also be written
+    // (ends in "/"); empty: only inside the data folder.
+    std::string reportFolder;
     // What was wrong with the settings, one line each ("FILE, line 7: ...").
     std::vector<std::string> messages;
 

@@ -1,5 +1,8 @@
 #include "common/state_file.h"
 
+#include <charconv>
+
+#include "platform/ending_signals.h"
 #include "platform/exec_launcher.h"
 #include "platform/private_files.h"
 #include "platform/process.h"
@@ -9,6 +12,9 @@ namespace {
 
 constexpr const char* SessionPrefix = "kv-";
 constexpr const char* BlockName = "state";
+// The process that made the session folder, in decimal: every program of the session
+// runs in it, since each starts the next in its own place.
+constexpr const char* OwnerName = "owner";
 // A block is a few hundred bytes; anything much larger is not one.
 constexpr std::size_t MaxBlockSize = 1 << 20;
 constexpr std::size_t ScreenSize = ScreenRows * ScreenColumns * 2;
@@ -31,7 +37,28 @@ std::optional<StateFile> StateFile::fromEnvironment() {
 StateFile StateFile::createSession() { return createSession(sessionParentFolder()); }
 
 StateFile StateFile::createSession(const std::string& parentFolder) {
-    return StateFile(makePrivateFolder(parentFolder, SessionPrefix) + BlockName);
+    std::string folder = makePrivateFolder(parentFolder, SessionPrefix);
+    writePrivateFile(folder + OwnerName, std::to_string(currentProcessId()));
+    return StateFile(folder + BlockName);
+}
+
+bool StateFile::inSessionFolder() const {
+    std::string dir = folder();
+    std::string dirName = baseName(dir.empty() ? dir : dir.substr(0, dir.size() - 1));
+    return baseName(blockPath_) == BlockName && dirName.rfind(SessionPrefix, 0) == 0;
+}
+
+void StateFile::removeAbandonedSessions(const std::string& parentFolder) {
+    for (const std::string& name : privateFolders(parentFolder, SessionPrefix)) {
+        std::string folder = parentFolder + name + "/";
+        auto owner = readPrivateFile(folder + OwnerName, 32);
+        if (!owner) continue;
+        long pid = 0;
+        auto [end, ec] = std::from_chars(owner->data(), owner->data() + owner->size(), pid);
+        if (ec != std::errc() || end != owner->data() + owner->size() || pid <= 0) continue;
+        if (processExists(pid)) continue;
+        removeFolderAndFiles(folder.c_str());
+    }
 }
 
 std::string StateFile::folder() const {
@@ -59,12 +86,11 @@ void StateFile::save(const SharedState& state, const ScreenGrid* screen) const {
 }
 
 void StateFile::endSession() const {
-    std::string dir = folder();
-    std::string dirName = baseName(dir.empty() ? dir : dir.substr(0, dir.size() - 1));
-    if (baseName(blockPath_) != BlockName || dirName.rfind(SessionPrefix, 0) != 0) return;
+    if (!inSessionFolder()) return;
     removeFileQuietly(blockPath_);
     removeFileQuietly(screenPath());
-    removeFolderQuietly(dir);
+    removeFileQuietly(folder() + OwnerName);
+    removeFolderQuietly(folder());
 }
 
 }  // namespace kv

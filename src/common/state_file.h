@@ -41,6 +41,14 @@ public:
     // Ends the session: removes the block, the screen and the folder when it is a
     // session folder this suite made ("kv-" folders); other files are left alone.
     void endSession() const;
+    // True when the block lies in a session folder this suite made ("kv-" folders),
+    // which goes when the session ends, however it ends.
+    bool inSessionFolder() const;
+
+    // Removes the session folders under `parentFolder` whose suite has died without
+    // cleaning up: folders of this user whose owner file names a process that no longer
+    // exists. A folder without an owner file, or whose owner still runs, stays.
+    static void removeAbandonedSessions(const std::string& parentFolder);
 
 private:
     std::string blockPath_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/centred_text.h"
+#include "common/data_folder_check.h"
 #include "common/dates.h"
 #include "common/suite_block.h"
 #include "common/window_stack.h"
@@ -74,13 +75,33 @@ std::vector<std::string> wrap(const std::string& text, std::size_t width) {
 MainMenu::MainMenu(Settings settings) : settings_(std::move(settings)) { layOut(); }
 
 void MainMenu::layOut() {
+    // A blank row between the groups of a column, unless the column then runs past the
+    // window: its groups then follow one another directly.
+    bool gaps[2] = {true, true};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        entries_.clear();
+        placeEntries(gaps);
+        bool fits = true;
+        for (const Entry& e : entries_)
+            if (e.row > LastRow) {
+                gaps[e.column] = false;
+                fits = false;
+            }
+        if (fits) break;
+    }
+    // The bar moves down the left column, then down the right one.
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.column < b.column; });
+}
+
+void MainMenu::placeEntries(const bool gaps[2]) {
     int nextRow[2] = {FirstRow, FirstRow};
     std::string lastGroup[2];
     auto place = [&](Entry e) {
         int c = e.column;
         if (e.group != lastGroup[c]) {
-            if (!lastGroup[c].empty()) ++nextRow[c];  // a blank row between groups
-            ++nextRow[c];                             // the heading
+            if (!lastGroup[c].empty() && gaps[c]) ++nextRow[c];  // a blank row between groups
+            ++nextRow[c];                                       // the heading
             lastGroup[c] = e.group;
         }
         e.row = nextRow[c]++;
@@ -94,9 +115,6 @@ void MainMenu::layOut() {
         place({'S', "Suite", "Change store", "Work on another of the stores", nullptr, Entry::Action::ChangeStore, 1, 0});
     place({'V', "Suite", "Version", "Show the version of this menu", nullptr, Entry::Action::Version, 1, 0});
     place({'X', "Suite", "Exit", "Leave the back office", nullptr, Entry::Action::Exit, 1, 0});
-    // The bar moves down the left column, then down the right one.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.column < b.column; });
 }
 
 void MainMenu::run(Context& ctx) {
@@ -115,6 +133,7 @@ void MainMenu::run(Context& ctx) {
         draw();
     }
     showSettingsMessages();
+    showDataFolderProblem();
     while (true) {
         Key key = ctx.console.waitKey();
         showMessage("");
@@ -236,7 +255,7 @@ void MainMenu::draw() {
             drawEntry(i, i == current_);
         }
         con.putText(KeyBarRow, 1,
-                    padded("  [\x18\x19\x1B\x1A] Move     [Enter] Start     [A-O] Choose     [F1] Exit", 80),
+                    padded("  [\x18\x19\x1B\x1A] Move     [Enter] Start     [A-P] Choose     [F1] Exit", 80),
                     highlight);
     }
     con.putText(1, 1, padded(centredText("Back Office Main Menu - " + s.StoreName), 80), highlight);
@@ -299,6 +318,15 @@ void MainMenu::chooseStore(bool mayCancel) {
     }
     w.close(con.grid());
     fillBlock(settings_.stores[std::size_t(chosen)]);
+}
+
+// A first start finds no store data: say so once, with the fix, until the next key.
+void MainMenu::showDataFolderProblem() {
+    if (ctx_->state.slot(slots::DataFolderNoted)) return;
+    std::vector<DataFolderProblem> problems = dataFolderProblems(settings_, ctx_->files);
+    if (problems.empty()) return;
+    ctx_->state.setSlot(slots::DataFolderNoted, "1");
+    showMessage(problems.front().menuLine);
 }
 
 void MainMenu::showSettingsMessages() {

@@ -36,9 +36,11 @@ public:
 
 private:
     void layOut();
+    void placeEntries(const bool gaps[2]);
     void chooseStore(bool mayCancel);
     void fillBlock(const StoreEntry& store);
     void showSettingsMessages();
+    void showDataFolderProblem();
     void draw();
     void drawEntry(std::size_t index, bool lit);
     void drawHelpLine();

@@ -3,13 +3,17 @@
 #include <charconv>
 #include <cstdio>
 
+#include "common/data_folder_check.h"
 #include "common/state_file.h"
 #include "common/suite_block.h"
 #include "outside/suite_programs.h"
+#include "platform/cp437.h"
 #include "platform/exec_launcher.h"
+#include "platform/exec_program.h"
 #include "platform/private_files.h"
 #include "platform/process.h"
 #include "platform/run_error.h"
+#include "platform/terminal_fitness.h"
 
 namespace kv {
 namespace {
@@ -81,14 +85,29 @@ std::optional<LaunchRequest> parseLaunchArguments(const std::vector<std::string>
             }
             r.store = args[++i];
         } else if (a.rfind("--store=", 0) == 0) r.store = a.substr(8);
+        else if (a == "--report" || a == "--output") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a == "--report" ? "--report needs a report name" : "--output needs a file, or - for standard output";
+                return std::nullopt;
+            }
+            (a == "--report" ? r.report : r.output) = args[++i];
+            if (a == "--report") r.form = LaunchRequest::Form::Report;
+        }
         else if (a.rfind("-", 0) == 0) {
             error = "unknown option " + a;
             return std::nullopt;
         } else words.push_back(a);
     }
+    if (!r.output.empty() && r.form != LaunchRequest::Form::Report) {
+        error = "--output goes with --report";
+        return std::nullopt;
+    }
     if (r.form != LaunchRequest::Form::Menu) {
         if (!words.empty()) {
-            error = "no program name goes with " + std::string(r.form == LaunchRequest::Form::Versions ? "--versions" : "--settings");
+            error = "no program name goes with " +
+                    std::string(r.form == LaunchRequest::Form::Versions   ? "--versions"
+                                : r.form == LaunchRequest::Form::Settings ? "--settings"
+                                                                          : "--report");
             return std::nullopt;
         }
         return r;
@@ -153,6 +172,13 @@ std::optional<SharedState> launchBlock(const LaunchRequest& request, const Setti
     return state;
 }
 
+std::vector<std::string> reportRunnerArguments(const LaunchRequest& request) {
+    std::vector<std::string> args{"--report", request.report};
+    if (!request.store.empty()) args.insert(args.end(), {"--store", request.store});
+    if (!request.output.empty()) args.insert(args.end(), {"--output", request.output});
+    return args;
+}
+
 std::vector<VersionLine> pollVersions(const std::string& programFolder) {
     std::vector<VersionLine> lines;
     for (const auto& p : suitePrograms()) lines.push_back(pollOne(p, programFolder));
@@ -170,13 +196,61 @@ std::string formatVersionList(const std::vector<VersionLine>& lines) {
     return out;
 }
 
+std::string terminalSafe(std::string_view text) {
+    std::string out;
+    auto escape = [&](unsigned char byte) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+        out += hex;
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        char32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        bool valid = whole && cp >= Smallest[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+        if (valid && !control) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            escape(lead);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string settingsReport(const Settings& settings, const std::vector<DataFolderProblem>& dataProblems) {
+    std::string out = "settings: " +
+                      (settings.source.empty() ? std::string("built-in (no settings file)") : terminalSafe(settings.source)) +
+                      "\n";
+    out += "data folder: " + terminalSafe(settings.dataFolder) + "\n";
+    out += "program folder: " + terminalSafe(settings.programFolder) + "\n";
+    for (const auto& s : settings.stores) out += "store " + terminalSafe(s.number) + ": " + cp437::toUtf8(s.name) + "\n";
+    for (const auto& m : settings.messages) out += terminalSafe(m) + "\n";
+    for (const auto& p : dataProblems) out += terminalSafe(p.text) + "\n";
+    return out;
+}
+
 std::string launcherHelp() {
     return "kv - the back office suite\n"
            "\n"
            "  kv                      start the main menu\n"
            "  kv PROGRAM [FUNCTION]   start one function directly, for example \"kv KV0603 3\"\n"
-           "                          (recipe quick reference); the suite ends when it is done\n"
+           "                          (recipe quick reference); the suite ends with it\n"
            "  kv --store N ...        work on store N of the settings\n"
+           "  kv --report NAME [--output FILE|-]\n"
+           "                          run a designed report without a terminal: printed, or\n"
+           "                          its CSV file written; --output writes it to FILE or to\n"
+           "                          standard output (-) instead\n"
            "  kv --versions           list the ten programs with their versions\n"
            "  kv --settings           show the settings file read and what is wrong in it\n"
            "  kv --help               this text\n"
@@ -184,7 +258,8 @@ std::string launcherHelp() {
            "Programs and functions: KV0603, KV0602, KV0601 (1 maintenance, 2 listing,\n"
            "3 quick reference or review), KV0600 (1 and 2 sales items, 3 reset of sales\n"
            "figures), KV0610 (sales posting), KV0520 (pay period dates), KV0800 (report\n"
-           "writer), KV0805 (2 report import, 0 rebuild of the report list).\n"
+           "writer), KV0805 (2 report import, 0 rebuild of the report list), KVRUN (run a\n"
+           "report).\n"
            "\n"
            "Settings: the file named by KV_SETTINGS, else ~/.config/kv/settings, else the\n"
            "built-in demo store. KV_TODAY=\"2026-12-22 10:30\" pins today's date.\n";
@@ -205,16 +280,30 @@ int launcherMain(int argc, char** argv) {
     PosixFileSystem files;
     Settings settings = loadSettings(SettingsEnvironment::fromProcess(), files);
     if (request->form == LaunchRequest::Form::Settings) {
-        std::printf("settings: %s\n", settings.source.empty() ? "built-in (no settings file)" : settings.source.c_str());
-        std::printf("data folder: %s\nprogram folder: %s\n", settings.dataFolder.c_str(), settings.programFolder.c_str());
-        for (const auto& s : settings.stores) std::printf("store %s: %s\n", s.number.c_str(), s.name.c_str());
-        for (const auto& m : settings.messages) std::printf("%s\n", m.c_str());
-        return settings.messages.empty() ? 0 : 1;
+        std::string report = settingsReport(settings, dataFolderProblems(settings, files));
+        std::fputs(report.c_str(), stdout);
+        return settings.messages.empty() && dataFolderProblems(settings, files).empty() ? 0 : 1;
     }
     if (request->form == LaunchRequest::Form::Versions) {
         std::fputs(formatVersionList(pollVersions(settings.programFolder)).c_str(), stdout);
         return 0;
     }
+    if (request->form == LaunchRequest::Form::Report) {
+        std::string runner = files.resolve(settings.programFolder + "kvrun");
+        if (!isProgramFile(runner)) {
+            std::fprintf(stderr, "kv: the report runner kvrun is not installed in %s\n", settings.programFolder.c_str());
+            return 1;
+        }
+        std::string why = execProgram(runner, reportRunnerArguments(*request));
+        std::fprintf(stderr, "kv: %s cannot be started: %s\n", runner.c_str(), why.c_str());
+        return 1;
+    }
+    if (auto problem = fullScreenTerminalProblem()) {
+        std::fprintf(stderr, "kv needs a terminal of at least 80 x 25: %s\n",
+                     problem->c_str());
+        return 1;
+    }
+    StateFile::removeAbandonedSessions(sessionParentFolder());
     auto block = launchBlock(*request, settings, error);
     if (!block) {
         std::fprintf(stderr, "kv: %s\n", error.c_str());

@@ -37,6 +37,7 @@ const std::vector<MenuFunction>& menuFunctions() {
         {'M', "Pay periods", "Pay period dates", "KV0520", 0, "The store's table of 52 pay period dates"},
         {'N', "Reports", "Report writer", "KV0800", 0, "Design report templates and compile them"},
         {'O', "Reports", "Report import", "KV0805", 2, "Import reports from the removable medium"},
+        {'P', "Reports", "Run a report", "KVRUN", 0, "Print a designed report, or write it as a CSV file"},
     };
     return functions;
 }
@@ -62,6 +63,9 @@ bool isMenuProgram(std::string_view program) {
 std::string canonicalProgramName(std::string_view program) {
     for (const auto& p : suitePrograms())
         if (sameNameIgnoringCase(p.name, program)) return std::string(p.name);
+    // The suite's own programs that the menu starts (the report runner).
+    for (const auto& f : menuFunctions())
+        if (sameNameIgnoringCase(f.program, program)) return std::string(f.program);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "payroll/pay_period_dates.h"
 
+#include "common/basic_val.h"
 #include "common/dates.h"
 
 namespace kv {
@@ -7,10 +8,17 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The two-digit number at `offset`, or -1 when the two characters are not digits.
+// The value of the two characters at `offset`, read as the number routine reads them (a
+// stored " 1" is 1), or -1 when they hold anything but blanks and digits, or no digit.
 int twoDigits(std::string_view text, size_t offset) {
-    if (text.size() < offset + 2 || !isDigit(text[offset]) || !isDigit(text[offset + 1])) return -1;
-    return (text[offset] - '0') * 10 + (text[offset + 1] - '0');
+    if (text.size() < offset + 2) return -1;
+    std::string_view part = text.substr(offset, 2);
+    bool anyDigit = false;
+    for (char c : part) {
+        if (!isDigit(c) && c != ' ') return -1;
+        anyDigit = anyDigit || isDigit(c);
+    }
+    return anyDigit ? static_cast<int>(basicVal(part)) : -1;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void PayPeriodMaintenance::drawScreen() {
 // The file's record buffer is the block's `RecordField`: every record read passes through
 // it, so the block holds the last record read (and, after the exit, the last written).
 void PayPeriodMaintenance::loadTable() {
-    file_.emplace(ctx_->files, storePath<PayPeriodDate>(*ctx_));
+    file_.emplace(openStoreFile<PayPeriodDate>(*ctx_));
     for (int n = 1; n <= PayPeriodCount; ++n) {
         date(n) = std::string(NoDate);
         if (file_->contains(n)) {

@@ -15,7 +15,7 @@ namespace kv {
 namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int err) {
-    throw RunError(failureCodeForErrno(err), what + " " + path + ": " + std::strerror(err));
+    throw RunError(failureCodeForErrno(err), what + " " + path + ": " + std::strerror(err), path, std::strerror(err));
 }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -153,7 +153,7 @@ std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mo
     struct stat st{};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
-        throw RunError(failure::PathFileAccess, "is a folder: " + real);
+        throw RunError(failure::PathFileAccess, "is a folder: " + real, real, "it is a folder, not a file");
     }
     return std::make_unique<PosixFile>(fd, real);
 }

@@ -4,6 +4,9 @@
 #include <curses.h>
 
 
+#include <array>
+#include <iterator>
+
 #include "platform/cp437.h"
 
 namespace kv {
@@ -34,7 +37,32 @@ constexpr KeyCodeEntry ExtendedKeys[] = {
 constexpr std::uint8_t ScanF11 = 133;
 constexpr std::uint8_t ScanF12 = 134;
 
+// The application keypad: Esc "O" and the letter, the key's character. Some terminals
+// send "l" for the key at the PC keypad's "+" (the DEC keypad's comma).
+struct KeypadEntry {
+    std::string_view sequence;
+    std::uint8_t ch;
+};
+constexpr KeypadEntry KeypadKeys[] = {
+    {"\033Op", '0'}, {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'}, {"\033Ot", '4'},
+    {"\033Ou", '5'}, {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'}, {"\033Oy", '9'},
+    {"\033On", '.'}, {"\033Ok", '+'}, {"\033Ol", '+'}, {"\033Om", '-'}, {"\033Oj", '*'},
+    {"\033Oo", '/'}, {"\033OX", '='}, {"\033OM", 13},
+};
+constexpr int KeypadCodeBase = KEY_MAX + 1;
+constexpr int KeypadCount = static_cast<int>(std::size(KeypadKeys));
+
+constexpr auto makeKeypadSequences() {
+    std::array<ExtraKeySequence, std::size(KeypadKeys)> table{};
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = {KeypadKeys[i].sequence, KeypadCodeBase + static_cast<int>(i)};
+    return table;
+}
+constexpr auto KeypadSequences = makeKeypadSequences();
+
 std::optional<Key> decodeKeyCode(int code) {
+    if (code >= KeypadCodeBase && code < KeypadCodeBase + KeypadCount)
+        return Key::character(KeypadKeys[code - KeypadCodeBase].ch);
     if (code >= KEY_F(1) && code <= KEY_F(10))
         return Key::extended(static_cast<std::uint8_t>(scan::F1 + (code - KEY_F(1))));
     if (code == KEY_F(11)) return Key::extended(ScanF11);
@@ -85,5 +113,80 @@ std::optional<Key> decodeTerminalKey(TerminalInput kind, std::uint32_t value) {
 }
 
 std::span<const ExtraKeySequence> extraKeySequences() { return Sequences; }
+
+std::span<const ExtraKeySequence> keypadSequences() { return KeypadSequences; }
+
+namespace {
+constexpr std::uint32_t EscChar = 27;
+
+// The letter of an application keypad key after Esc "O", or nothing.
+std::optional<Key> keypadLetter(std::uint32_t letter) {
+    for (const auto& k : KeypadKeys)
+        if (static_cast<std::uint32_t>(k.sequence[2]) == letter) return Key::character(k.ch);
+    return std::nullopt;
+}
+}  // namespace
+
+void EscapeSequenceFilter::push(std::optional<Key> key) {
+    if (key) ready_.push_back(*key);
+}
+
+void EscapeSequenceFilter::feedIdle(TerminalInput kind, std::uint32_t value) {
+    if (kind == TerminalInput::Character && value == EscChar) {
+        state_ = State::AfterEsc;
+        return;
+    }
+    push(decodeTerminalKey(kind, value));
+}
+
+void EscapeSequenceFilter::feed(TerminalInput kind, std::uint32_t value) {
+    const bool character = kind == TerminalInput::Character;
+    switch (state_) {
+        case State::Idle:
+            feedIdle(kind, value);
+            return;
+        case State::AfterEsc:
+            if (character && value == '[') {
+                state_ = State::ControlSequence;
+                return;
+            }
+            if (character && value == 'O') {
+                state_ = State::SingleShift;
+                return;
+            }
+            state_ = State::Idle;
+            push(keys::Esc);
+            feedIdle(kind, value);
+            return;
+        case State::ControlSequence:
+            // Parameters and intermediates (0x20-0x3F) go on; a final byte (0x40-0x7E)
+            // ends the sequence. Anything else breaks it off and counts by itself.
+            if (character && value >= 0x20 && value <= 0x3F) return;
+            state_ = State::Idle;
+            if (character && value >= 0x40 && value <= 0x7E) return;
+            feedIdle(kind, value);
+            return;
+        case State::SingleShift:
+            state_ = State::Idle;
+            if (character && value >= 0x20 && value <= 0x7E) {
+                push(keypadLetter(value));
+                return;
+            }
+            feedIdle(kind, value);
+            return;
+    }
+}
+
+void EscapeSequenceFilter::pause() {
+    if (state_ == State::AfterEsc) push(keys::Esc);
+    state_ = State::Idle;
+}
+
+std::optional<Key> EscapeSequenceFilter::take() {
+    if (ready_.empty()) return std::nullopt;
+    Key key = ready_.front();
+    ready_.pop_front();
+    return key;
+}
 
 }  // namespace kv

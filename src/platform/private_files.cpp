@@ -1,9 +1,11 @@
 #include "platform/private_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +85,22 @@ std::optional<std::string> readPrivateFile(const std::string& path, std::size_t 
     ::close(fd);
     if (!fine) return std::nullopt;
     return content;
+}
+
+std::vector<std::string> privateFolders(const std::string& parent, const std::string& prefix) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(parent.c_str());
+    if (!dir) return names;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.rfind(prefix, 0) != 0) continue;
+        struct stat st{};
+        if (::lstat((withSlash(parent) + name).c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077) == 0) names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void removeFileQuietly(const std::string& path) { ::unlink(path.c_str()); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -26,6 +27,10 @@ void writePrivateFile(const std::string& path, std::string_view bytes);
 // The content of `path` when it is a regular file owned by this user that no one else
 // can write, of at most `maxSize` bytes; nothing otherwise (missing, unreadable, foreign).
 std::optional<std::string> readPrivateFile(const std::string& path, std::size_t maxSize);
+
+// The names of the folders in `parent` whose name starts with `prefix` and that are this
+// user's own private folders (mode 0700, not links), sorted.
+std::vector<std::string> privateFolders(const std::string& parent, const std::string& prefix);
 
 // Removes a file; a missing one is not an error, and nothing is reported.
 void removeFileQuietly(const std::string& path);

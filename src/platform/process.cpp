@@ -96,3 +96,14 @@ ChildOutcome runChildAndWait(const std::string& path, const char* name, const st
 }
 
 }  // namespace kv
+
+namespace kv {
+
+long currentProcessId() { return static_cast<long>(::getpid()); }
+
+bool processExists(long pid) {
+    if (pid <= 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace kv

@@ -18,6 +18,10 @@ void setEnvironmentValue(const char* name, const std::string& value);
 std::string userName();
 // The terminal this program runs on, as "/dev/pts/3" ("?" when it has none).
 std::string terminalName();
+// This process's id.
+long currentProcessId();
+// True when a process with this id exists (whoever it belongs to).
+bool processExists(long pid);
 
 // The folder of the running binary (symbolic links followed), ending in "/"; "" when the
 // system cannot tell.

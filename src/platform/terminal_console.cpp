@@ -22,6 +22,7 @@
 
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
+#include "platform/ending_signals.h"
 #include "platform/key_decoder.h"
 #include "platform/terminfo.h"
 
@@ -36,112 +37,17 @@ constexpr auto PollRefreshInterval = std::chrono::milliseconds(40);
 constexpr double MillisecondsPerTick = 1000.0 / 18.2;
 constexpr double LongestToneMs = 2000.0;
 constexpr const char* ShellModesVariable = "KV_TTY_SHELL_MODES";
+constexpr wint_t CtrlL = 12;
+constexpr wint_t CtrlZ = 26;
 
-// ---------------------------------------------------------------------------------------
-// Restoring the terminal from a signal handler. A handler has no context to reach, so the
-// one terminal in use keeps, here, what it needs to give the terminal back with
-// async-signal-safe calls only: the byte string that resets the screen (prepared while
-// the terminal is set up) and the shell's terminal modes.
-// ---------------------------------------------------------------------------------------
-struct SignalRestore {
-    volatile std::sig_atomic_t armed = 0;
-    int fd = STDOUT_FILENO;  // curses writes to, and sets the modes of, standard output
-    std::array<char, 512> reset{};
-    size_t resetLength = 0;
-    termios shellModes{};
-    bool haveShellModes = false;
-    struct sigaction previous[NSIG]{};
-    bool installed = false;
-    bool atExitRegistered = false;
-};
-
-SignalRestore& signalRestore() {
-    static SignalRestore state;
-    return state;
-}
-
-constexpr std::array<int, 3> EndingSignals = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array<int, 4> CrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
-
-// Async-signal-safe: writes the reset bytes and sets the shell modes back, once.
-void restoreFromSignal() {
-    SignalRestore& s = signalRestore();
-    if (!s.armed) return;
-    s.armed = 0;
-    size_t done = 0;
-    while (done < s.resetLength) {
-        ssize_t n = ::write(s.fd, s.reset.data() + done, s.resetLength - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;
-        }
-    }
-    if (s.haveShellModes) ::tcsetattr(s.fd, TCSANOW, &s.shellModes);
-}
-
-extern "C" void onEndingSignal(int sig) {
-    int savedErrno = errno;
-    restoreFromSignal();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);  // delivered with the default action once the handler returns
-    errno = savedErrno;
-}
-
-extern "C" void onCrashSignal(int sig, siginfo_t* info, void*) {
-    restoreFromSignal();
-    // Hand the signal to whoever had it before (the default action, or a sanitizer's
-    // report). A fault recurs by itself when the instruction runs again; a signal that
-    // was sent has to be raised again.
-    sigaction(sig, &signalRestore().previous[sig], nullptr);
-    if (info == nullptr || info->si_code <= 0) std::raise(sig);
-}
-
-extern "C" void restoreAtExit() { restoreFromSignal(); }
-
-// Records the dispositions in force before curses installs handlers of its own.
-void recordSignalDispositions() {
-    SignalRestore& s = signalRestore();
-    if (s.installed) return;
-    for (int sig : EndingSignals) sigaction(sig, nullptr, &s.previous[sig]);
-    for (int sig : CrashSignals) sigaction(sig, nullptr, &s.previous[sig]);
-}
-
-// Installs the restoring handlers over curses' own (which are not async-signal-safe).
-// A signal the process was told to ignore stays ignored.
-void installSignalHandlers() {
-    SignalRestore& s = signalRestore();
-    if (s.installed) return;
-    for (int sig : EndingSignals) {
-        if (s.previous[sig].sa_handler == SIG_IGN) continue;
-        struct sigaction sa {};
-        sa.sa_handler = onEndingSignal;
-        sigemptyset(&sa.sa_mask);
-        sigaction(sig, &sa, nullptr);
-    }
-    for (int sig : CrashSignals) {
-        struct sigaction sa {};
-        sa.sa_sigaction = onCrashSignal;
-        sa.sa_flags = SA_SIGINFO;
-        sigemptyset(&sa.sa_mask);
-        sigaction(sig, &sa, nullptr);
-    }
-    if (!s.atExitRegistered) {
-        std::atexit(restoreAtExit);  // std::exit from anywhere still gives the terminal back
-        s.atExitRegistered = true;
-    }
-    s.installed = true;
-}
-
-void removeSignalHandlers() {
-    SignalRestore& s = signalRestore();
-    s.armed = 0;
-    if (!s.installed) return;
-    for (int sig : EndingSignals) sigaction(sig, &s.previous[sig], nullptr);
-    for (int sig : CrashSignals) sigaction(sig, &s.previous[sig], nullptr);
-    s.installed = false;
+// The keyboard is gone (end of input with no hang-up signal): end as a hang-up would,
+// terminal given back and session folder removed.
+[[noreturn]] void endWithoutKeyboard() {
+    restoreTerminalNow();
+    std::raise(SIGHUP);
+    std::signal(SIGHUP, SIG_DFL);
+    std::raise(SIGHUP);
+    std::_Exit(129);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -235,6 +141,9 @@ private:
 // ---------------------------------------------------------------------------------------
 struct TerminalConsole::Terminal {
     SCREEN* screen = nullptr;
+    termios shellModes{};
+    bool haveShellModes = false;
+    EscapeSequenceFilter escapes;
     int colours = 0;
     std::optional<ColourPairs> pairs;
     std::optional<ScreenGrid> shown;  // what stdscr holds; nothing: draw every row
@@ -244,16 +153,16 @@ struct TerminalConsole::Terminal {
     std::optional<int> visibilitySent;
 
     explicit Terminal(const std::optional<ScreenGrid>& adopted) {
-        SignalRestore& sr = signalRestore();
         if (auto inherited = inheritedShellModes()) {
             // The terminal is still in the previous program's mode: the shell's modes
             // become current for a moment, so that curses records them as the shell's.
             ::tcsetattr(STDOUT_FILENO, TCSANOW, &*inherited);
         }
-        sr.haveShellModes = ::tcgetattr(STDOUT_FILENO, &sr.shellModes) == 0;
+        haveShellModes = ::tcgetattr(STDOUT_FILENO, &shellModes) == 0;
 
         useUtf8Locale();
-        recordSignalDispositions();
+        // Before curses starts: it installs handlers of its own only where none are.
+        installEndingSignalHandlers();
         screen = newterm(nullptr, stdout, stdin);
         if (screen == nullptr) {
             const char* term = std::getenv("TERM");
@@ -270,25 +179,35 @@ struct TerminalConsole::Terminal {
             std::string seq(extra.sequence);
             if (key_defined(seq.c_str()) == 0) define_key(seq.c_str(), extra.keyCode);
         }
+
         std::string ss = terminfo::string("Ss");
         if (!ss.empty()) cursorStyle = ss;
         else if (knowsCursorStyle(std::getenv("TERM"))) cursorStyle = "\033[%p1%d q";
-        prepareReset();
         if (adopted) {
             adopt(*adopted);
         } else {
             keypad(stdscr, TRUE);
             setUpColours();
         }
-        installSignalHandlers();
-        sr.armed = 1;
+        bindKeypad();
+        prepareReset();
+    }
+
+    // Binds the application keypad's sequences over whatever the terminfo entry made of
+    // them; after keypad(), which reads the entry's keys.
+    static void bindKeypad() {
+        for (const auto& keypadKey : keypadSequences()) {
+            std::string seq(keypadKey.sequence);
+            define_key(seq.c_str(), 0);
+            define_key(seq.c_str(), keypadKey.keyCode);
+        }
     }
 
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
     ~Terminal() {
-        removeSignalHandlers();
+        disarmTerminalRestore();
         if (screen == nullptr) return;
         if (!cursorStyle.empty()) terminfo::send(terminfo::format(cursorStyle, 0));
         curs_set(1);
@@ -307,8 +226,10 @@ struct TerminalConsole::Terminal {
         });
     }
 
-    // The bytes that give the terminal back from a signal handler: attributes off, cursor
-    // shown in its usual shape at the bottom left, keypad off, normal screen.
+    // The bytes that give the terminal back from a signal handler (attributes off, cursor
+    // shown in its usual shape at the bottom left, keypad off, normal screen), and those
+    // that take it again after a stop (alternate screen, keypad on; the console then
+    // repaints the whole screen).
     void prepareReset() {
         std::string reset = terminfo::string("sgr0");
         if (!cursorStyle.empty()) reset += terminfo::format(cursorStyle, 0);
@@ -318,12 +239,23 @@ struct TerminalConsole::Terminal {
         reset += terminfo::string("rmkx");
         reset += terminfo::string("rmcup");
         reset += "\r\n";
-        SignalRestore& sr = signalRestore();
-        std::sig_atomic_t wasArmed = sr.armed;
-        sr.armed = 0;  // a signal now must not see half a string
-        sr.resetLength = std::min(reset.size(), sr.reset.size());
-        std::memcpy(sr.reset.data(), reset.data(), sr.resetLength);
-        sr.armed = wasArmed;
+        std::string resume = terminfo::string("smcup") + terminfo::string("smkx");
+        termios programModes{};
+        ::tcgetattr(STDOUT_FILENO, &programModes);
+        armTerminalRestore(STDOUT_FILENO, reset, haveShellModes ? &shellModes : nullptr, resume, programModes);
+    }
+
+    // Everything drawn again, as if the terminal showed nothing (after a stop, or for
+    // Ctrl-L): curses forgets what it believes is on the screen.
+    void repaintAll(const Console& con) {
+        shown.reset();
+        cursorStyleSent.reset();
+        // Curses sends nothing for a visibility it believes in force: the terminal shows
+        // the cursor now (a stop gave it back so), and curses is told the same.
+        curs_set(1);
+        visibilitySent = 1;
+        clearok(curscr, TRUE);
+        draw(con);
     }
 
     cchar_t cellChar(const Cell& cell) {
@@ -464,7 +396,7 @@ TerminalConsole::TerminalConsole(TerminalOptions options) : options_(options) {}
 TerminalConsole::~TerminalConsole() {
     if (handedOver_) {
         // The next program owns the terminal now; leave it exactly as it is.
-        signalRestore().armed = 0;
+        disarmTerminalRestore();
         if (terminal_) terminal_->screen = nullptr;
         return;
     }
@@ -489,7 +421,15 @@ void TerminalConsole::adoptScreen(const ScreenGrid& shown) {
     grid() = shown;
     // Only a terminal that the previous program handed over shows its grid; otherwise
     // the first refresh draws the whole screen.
-    if (!terminal_ && inheritedShellModes()) adopted_ = shown;
+    if (!terminal_ && inheritedShellModes()) {
+        adopted_ = shown;
+        // The terminal is still in the previous program's mode: take it over at once, so
+        // that a signal from now on gives it back (taking it over sends nothing).
+        try {
+            terminal();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void TerminalConsole::prepareHandOver() {
@@ -503,8 +443,7 @@ void TerminalConsole::prepareHandOver() {
     Terminal& t = terminal();
     t.draw(*this);
     std::fflush(stdout);
-    SignalRestore& sr = signalRestore();
-    if (sr.haveShellModes) setenv(ShellModesVariable, encodeModes(sr.shellModes).c_str(), 1);
+    if (t.haveShellModes) setenv(ShellModesVariable, encodeModes(t.shellModes).c_str(), 1);
     handedOver_ = true;
 }
 
@@ -543,28 +482,34 @@ std::optional<Key> TerminalConsole::readKeyFor(std::optional<std::chrono::millis
 
 // Reads until a key of the suite arrives or the deadline passes. Resizes redraw; keys
 // that decode to nothing, and every key while the window is too small, are dropped.
+// Ctrl-Z stops the suite to the shell, Ctrl-L repaints the screen; neither is a key of
+// the programs.
 std::optional<Key> TerminalConsole::nextKey(std::optional<Clock::time_point> deadline) {
     Terminal& t = terminal();
     int failures = 0;
     while (true) {
+        if (takeResumed()) t.repaintAll(*this);
+        if (auto key = t.escapes.take()) {
+            if (!t.tooSmall) return key;
+            continue;
+        }
         int wait = -1;
         if (deadline) {
             auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
             wait = static_cast<int>(std::max<long long>(0, left.count()));
         }
+        // An Esc is told apart from the start of a sequence by what follows at once.
+        if (t.escapes.waiting() && (wait < 0 || wait > EscDelayMs)) wait = EscDelayMs;
         wtimeout(stdscr, wait);
         wint_t ch = 0;
         int rc = wget_wch(stdscr, &ch);
         if (rc == ERR) {
-            if (deadline && Clock::now() >= *deadline) return std::nullopt;
-            if (!deadline && ++failures > 100) {
-                // The keyboard is gone (end of input with no hang-up signal): end as a
-                // hang-up would.
-                restoreFromSignal();
-                std::signal(SIGHUP, SIG_DFL);
-                std::raise(SIGHUP);
-                std::_Exit(129);
+            if (t.escapes.waiting()) {
+                t.escapes.pause();
+                continue;
             }
+            if (deadline && Clock::now() >= *deadline) return std::nullopt;
+            if (!deadline && errno != EINTR && ++failures > 100) endWithoutKeyboard();
             continue;
         }
         failures = 0;
@@ -573,11 +518,18 @@ std::optional<Key> TerminalConsole::nextKey(std::optional<Clock::time_point> dea
             t.draw(*this);
             continue;
         }
-        if (t.tooSmall) continue;
-        auto key = decodeTerminalKey(rc == KEY_CODE_YES ? TerminalInput::KeyCode : TerminalInput::Character,
-                                     static_cast<std::uint32_t>(ch));
-        if (key) return key;
-        if (deadline && Clock::now() >= *deadline) return std::nullopt;
+        // Some terminfo entries (the Linux console's) name Ctrl-Z the suspend key.
+        if ((rc != KEY_CODE_YES && ch == CtrlZ) || (rc == KEY_CODE_YES && ch == KEY_SUSPEND)) {
+            stopLikeCtrlZ();
+            if (takeResumed()) t.repaintAll(*this);
+            continue;
+        }
+        if (rc != KEY_CODE_YES && ch == CtrlL) {
+            t.repaintAll(*this);
+            continue;
+        }
+        t.escapes.feed(rc == KEY_CODE_YES ? TerminalInput::KeyCode : TerminalInput::Character,
+                       static_cast<std::uint32_t>(ch));
     }
 }
 

@@ -1,9 +1,16 @@
 // The console on a real terminal (ncursesw): shows the 80 x 25 grid at the top left of
 // the terminal, sending only the cells that changed, reads keys without spinning, rings
-// the bell for tones, and restores the terminal on every way out, signals included.
+// the bell for tones, and restores the terminal on every way out, signals included
+// (platform/ending_signals.h). Two keys belong to the console, not to the programs:
+// Ctrl-Z stops the suite to the shell (the terminal given back, the whole screen painted
+// again on `fg`), Ctrl-L paints the whole screen again. The keypad types its keys in
+// application mode too, and an escape sequence the terminal library does not know is one
+// ignored key.
 //
 // Start is lazy: constructing the console touches nothing; the terminal is set up on the
-// first refresh or key read, so a program that ends at once writes nothing to it.
+// first refresh or key read, so a program that ends at once writes nothing to it. A
+// terminal the previous program handed over is taken over at adoptScreen(), silently, so
+// that a signal from then on gives it back.
 //
 // Hand-over between programs: prepareHandOver() shows the grid and leaves the terminal in
 // program mode (alternate screen, raw keyboard); the shell's terminal modes travel to the
@@ -37,6 +44,7 @@ public:
 
     // The terminal already shows `shown` (left there by the previous program): the grid
     // becomes `shown`, and the start neither clears the terminal nor redraws those cells.
+    // A terminal still in the previous program's mode is taken over here.
     void adoptScreen(const ScreenGrid& shown);
     // Just before the exec of the next program: shows the grid, flushes, and leaves the
     // terminal in program mode so that the next program takes over without a flash.

@@ -56,6 +56,9 @@ void holdStoreForChanges(Context& ctx) {
     try {
         lock = ctx.files.lock(path, LockKind::Exclusive, LockWait::No);
     } catch (const RunError&) {
+        // A data folder that is not there is no read-only copy: the program's own first
+        // open reports the missing file, as it always has.
+        if (!ctx.state.DataPath.empty() && !ctx.files.isFolder(ctx.state.DataPath)) return;
         refuseChanges(ctx, ReadOnlyLines);
     }
     if (!lock) refuseChanges(ctx, busyLines(ctx));

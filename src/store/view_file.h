@@ -4,27 +4,42 @@
 // DataPath + "KVDITEM.$$$".
 #pragma once
 
+#include <source_location>
 #include <string>
 
 #include "common/context.h"
+#include "platform/run_error.h"
 #include "store/record_file.h"
 
 namespace kv {
 
+// A failure in any of these is reported at the program's call (`where`), not inside the
+// store layer.
 template <class View>
 class ViewFile {
 public:
-    ViewFile(FileSystem& files, const std::string& path, RecordAccess access = RecordAccess::ReadWrite)
-        : file_(files, path, View::layout().recordLength(), access) {}
+    ViewFile(FileSystem& files, const std::string& path, RecordAccess access = RecordAccess::ReadWrite,
+             std::source_location where = std::source_location::current())
+        : file_(reportedAt(where, [&] { return RecordFile(files, path, View::layout().recordLength(), access); })) {}
 
-    int count() const { return file_.count(); }
-    bool contains(int recordNumber) const { return file_.contains(recordNumber); }
+    int count(std::source_location where = std::source_location::current()) const {
+        return reportedAt(where, [&] { return file_.count(); });
+    }
+    bool contains(int recordNumber, std::source_location where = std::source_location::current()) const {
+        return reportedAt(where, [&] { return file_.contains(recordNumber); });
+    }
     // Record n, 1 <= n <= count (RunError 63 otherwise).
-    View read(int recordNumber) const { return View(file_.read(recordNumber)); }
+    View read(int recordNumber, std::source_location where = std::source_location::current()) const {
+        return reportedAt(where, [&] { return View(file_.read(recordNumber)); });
+    }
     // Writes the whole record at n, 1 <= n <= count + 1.
-    void write(int recordNumber, const View& record) { file_.write(recordNumber, record.bytes()); }
+    void write(int recordNumber, const View& record, std::source_location where = std::source_location::current()) {
+        reportedAt(where, [&] { file_.write(recordNumber, record.bytes()); });
+    }
     // Writes the record as count + 1; returns its number.
-    int append(const View& record) { return file_.append(record.bytes()); }
+    int append(const View& record, std::source_location where = std::source_location::current()) {
+        return reportedAt(where, [&] { return file_.append(record.bytes()); });
+    }
     RecordFile& file() { return file_; }
     const RecordFile& file() const { return file_; }
 
@@ -44,8 +59,9 @@ std::string storePath(const Context& ctx) {
 
 // Opens a view's file in the context's data folder (a missing file is created empty).
 template <class View>
-ViewFile<View> openStoreFile(Context& ctx, RecordAccess access = RecordAccess::ReadWrite) {
-    return ViewFile<View>(ctx.files, storePath<View>(ctx), access);
+ViewFile<View> openStoreFile(Context& ctx, RecordAccess access = RecordAccess::ReadWrite,
+                             std::source_location where = std::source_location::current()) {
+    return ViewFile<View>(ctx.files, storePath<View>(ctx), access, where);
 }
 
 }  // namespace kv

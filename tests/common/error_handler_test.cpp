@@ -5,6 +5,7 @@
 
 #include "common/beep.h"
 #include "common/error_log.h"
+#include "common/suite_log.h"
 #include "support/current_folder_file_system.h"
 #include "platform/command_printer.h"
 #include "support/harness.h"
@@ -93,6 +94,38 @@ TEST(ErrorHandler, LogsShowsAndReturnsToTheMenuAfterEnter) {
     EXPECT_EQ(u.run(p), "KV0000");
     EXPECT_EQ(u.h.console.screenText(), std::string(25, '\n'));
     EXPECT_NE(u.log().find("ERROR   61"), std::string::npos);
+}
+
+TEST(ErrorHandler, AFileFailureShowsTheFileAndTheReasonAndLogsTheDetail) {
+    const std::string longFolder = "/srv/" + std::string(70, 'd') + "/";
+    const struct {
+        std::string path;
+        std::string row5;
+    } cases[] = {
+        {"/srv/kv/data/kvdpaydt.1", "/srv/kv/data/kvdpaydt.1: No such file or directory"},
+        // Too long for the row: the path gives way from its left.
+        {longFolder + "kvdpaydt.1",
+         "..." + (longFolder + "kvdpaydt.1").substr(longFolder.size() + 10 - 49) + ": No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        LogHarness t;
+        int line = 0;
+        Probe p("KV0520", [&](Context&) {
+            const std::string what = "cannot open " + c.path + ": No such file or directory";
+            line = __LINE__ + 1;  // the failure's own place
+            throw RunError(53, what, c.path, "No such file or directory");
+        });
+        EXPECT_EQ(t.run(p), "<script exhausted>");  // the failure screen waits for Enter
+        std::string row5 = t.h.console.trimmedRow(5);
+        EXPECT_EQ(row5, c.row5);
+        EXPECT_EQ(t.h.console.trimmedRow(4), "");
+        EXPECT_LE(row5.size(), 79u);
+        EXPECT_EQ(t.log(), errorLogLine("KV0520", 53, line, {2026, 12, 22, 10, 30, 0}) + "\r\n");
+        std::string suiteLog = t.h.dir.read(SuiteLogName);
+        EXPECT_EQ(suiteLog.rfind("2026-12-22 10:30:00 KV0520 error 53 at line " + std::to_string(line) + " of ", 0), 0u)
+            << suiteLog;
+        EXPECT_NE(suiteLog.find(": cannot open " + c.path + ": No such file or directory\n"), std::string::npos);
+    }
 }
 
 TEST(ErrorHandler, TwoFailuresInTwoProgramsGiveTwoLinesOldestFirst) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/private_files.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"
 
@@ -10,6 +12,8 @@ namespace kv {
 namespace {
 
 using testing::TempDir;
+
+void writePrivateFileForTest(const std::string& path, const std::string& text) { writePrivateFile(path, text); }
 
 int modeOf(const std::string& path) {
     struct stat st{};
@@ -88,6 +92,33 @@ TEST(StateFile, EndingASessionLeavesOtherFilesAlone) {
     dir.write("notes", "x");
     StateFile(dir.file("notes")).endSession();
     EXPECT_TRUE(dir.exists("notes"));
+}
+
+bool folderExists(const std::string& folder) { return modeOf(folder.substr(0, folder.size() - 1)) >= 0; }
+
+TEST(StateFile, OnlyTheFoldersOfSuitesThatDiedAreRemoved) {
+    TempDir parent;
+    StateFile alive = StateFile::createSession(parent.path());  // owned by this process
+    alive.save(sampleBlock(), nullptr);
+    StateFile dead = StateFile::createSession(parent.path());
+    dead.save(sampleBlock(), nullptr);
+    ScreenGrid screen;
+    dead.save(sampleBlock(), &screen);
+    writePrivateFileForTest(dead.folder() + "owner", "2147483646");  // no such process
+    StateFile ownerless = StateFile::createSession(parent.path());
+    ::unlink((ownerless.folder() + "owner").c_str());
+    StateFile garbled = StateFile::createSession(parent.path());
+    writePrivateFileForTest(garbled.folder() + "owner", "12x");
+
+    StateFile::removeAbandonedSessions(parent.path());
+    EXPECT_FALSE(folderExists(dead.folder()));
+    EXPECT_TRUE(folderExists(alive.folder()));
+    EXPECT_TRUE(alive.readBlock().has_value());
+    EXPECT_TRUE(folderExists(ownerless.folder()));
+    EXPECT_TRUE(folderExists(garbled.folder()));
+
+    alive.endSession();  // the owner file goes with the rest
+    EXPECT_FALSE(folderExists(alive.folder()));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct MenuFixture {
     Settings settings;
 
     explicit MenuFixture(std::vector<std::string> installed = {"kv0603", "KV0602", "kv0601", "kv0600", "kv0610",
-                                                               "kv0520", "kv0800", "kv0805"}) {
+                                                               "kv0520", "kv0800", "kv0805", "kvrun"}) {
         for (const auto& p : installed) programs.write(p, "");
         SettingsEnvironment env;
         env.home = "/home/ann";
@@ -69,13 +69,13 @@ TEST(MainMenu, EveryFunctionIsReachedByItsKeyOrTheBar) {
         {"E", "KV0602", 2},          {"f", "KV0602", 3},        {"G", "KV0601", 1},
         {"h", "KV0601", 2},          {"I", "KV0601", 3},        {"j", "KV0600", 1},
         {"K", "KV0600", 3},          {"l", "KV0610", 0},        {"M", "KV0520", 0},
-        {"n", "KV0800", 0},          {"O", "KV0805", 2},
+        {"n", "KV0800", 0},          {"O", "KV0805", 2},        {"p", "KVRUN", 0},
         {"<Down><Down><Enter>", "KV0603", 3},
         {"22<Enter>", "KV0603", 3},                     // the keypad's arrows
-        {"<Up><Up><Up><Up><Enter>", "KV0800", 0},       // round from the top to the bottom
+        {"<Up><Up><Up><Up><Enter>", "KV0805", 2},       // round from the top to the bottom
         {"<Right><Enter>", "KV0600", 1},
         {"<Down><Right><Left><Enter>", "KV0603", 2},
-        {"<End><Up><Up><Enter>", "KV0805", 2},
+        {"<End><Up><Up><Enter>", "KVRUN", 0},
         {"<End><Home><Enter>", "KV0603", 1},
     };
     for (const auto& c : cases) {
@@ -83,6 +83,21 @@ TEST(MainMenu, EveryFunctionIsReachedByItsKeyOrTheBar) {
         EXPECT_EQ(f.run(c.keys), c.program) << c.keys;
         EXPECT_EQ(f.block().RequestCode, c.request) << c.keys;
     }
+}
+
+// With several stores the right column holds one entry more: its groups close up so that
+// every entry stays inside the window.
+TEST(MainMenu, EveryEntryFitsTheWindow) {
+    MenuFixture f;
+    f.settings.stores.push_back({"2", "HARBOUR GRILL", ""});
+    MainMenu menu(f.settings);
+    int lastRight = 0;
+    for (const auto& e : menu.entries()) {
+        EXPECT_GE(e.row, 5) << e.title;
+        EXPECT_LE(e.row, 19) << e.title;
+        if (e.column == 1) lastRight = std::max(lastRight, e.row);
+    }
+    EXPECT_EQ(lastRight, 17);
 }
 
 TEST(MainMenu, TheScreen) {
@@ -97,7 +112,8 @@ TEST(MainMenu, TheScreen) {
     EXPECT_EQ(con.row(4).substr(6, 7), "Recipes");
     EXPECT_EQ(con.row(5).substr(5, 33), " A   Recipe maintenance          ");
     EXPECT_EQ(con.row(4).substr(43, 5), "Sales");
-    EXPECT_NE(con.row(18).find("X   Exit"), std::string::npos);
+    EXPECT_NE(con.row(15).find("P   Run a report"), std::string::npos);
+    EXPECT_NE(con.row(19).find("X   Exit"), std::string::npos);
     // The bar is on the second entry after one step down.
     EXPECT_EQ(con.attrAt(5, 6), attributeOf(7, 1));
     EXPECT_EQ(con.attrAt(6, 6), attributeOf(1, 7));

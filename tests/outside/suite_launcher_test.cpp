@@ -47,6 +47,11 @@ TEST(Launcher, ArgumentForms) {
         {{"KV0520", "3"}, std::nullopt, "", 0, ""},   // one function only
         {{"KV0800", "290"}, std::nullopt, "", 0, ""}, // the compiler's code, not a function
         {{"KV0805", "1"}, std::nullopt, "", 0, ""},
+        {{"kvrun"}, Form::Direct, "KVRUN", 0, ""},
+        {{"--report", "STOCKUSE", "--store", "2"}, Form::Report, "", 0, "2"},
+        {{"--report"}, std::nullopt, "", 0, ""},
+        {{"--report", "STOCKUSE", "KV0603"}, std::nullopt, "", 0, ""},
+        {{"--output", "-"}, std::nullopt, "", 0, ""},  // an output with no report
     };
     for (const auto& c : cases) {
         std::string error;
@@ -62,6 +67,15 @@ TEST(Launcher, ArgumentForms) {
         EXPECT_EQ(r->function, c.function) << shown;
         EXPECT_EQ(r->store, c.store) << shown;
     }
+}
+
+// A script's report run is handed to the report runner with its arguments.
+TEST(Launcher, AReportRunForAScript) {
+    std::string error;
+    auto r = parseLaunchArguments({"--report", "STOCKUSE", "--output", "-", "--store=2"}, error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(reportRunnerArguments(*r),
+              (std::vector<std::string>{"--report", "STOCKUSE", "--store", "2", "--output", "-"}));
 }
 
 TEST(Launcher, TheBlockOfADirectStartCarriesTheMark) {
@@ -107,6 +121,45 @@ TEST(Launcher, TheVersionListPollsTheRealPrograms) {
     std::string list = formatVersionList(lines);
     EXPECT_NE(list.find("KV0602   sub-recipe maintenance         1.0:001\n"), std::string::npos) << list;
     EXPECT_NE(list.find("KV0800   report template editor         not installed\n"), std::string::npos) << list;
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(Launcher, TextForTheTerminalHasNoControlBytes) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"/srv/kv/data/", "/srv/kv/data/"},
+        {"caf\xC3\xA9 \xE2\x98\xBA", "caf\xC3\xA9 \xE2\x98\xBA"},   // UTF-8 stays
+        {"a\x1B[2Jb", "a\\x1B[2Jb"},                                 // C0 controls
+        {"tab\there\x7F", "tab\\x09here\\x7F"},
+        {"c1 \xC2\x9B" "31m", "c1 \\xC2\\x9B31m"},                  // a C1 control in UTF-8
+        {"bad \xFF\xC3", "bad \\xFF\\xC3"},                          // no UTF-8 at all
+        {"long \xE0\x80\xAF", "long \\xE0\\x80\\xAF"},               // an overlong form
+    };
+    for (const auto& c : cases) EXPECT_EQ(terminalSafe(c.text), c.shown) << c.shown;
+}
+
+TEST(Launcher, TheSettingsReportShowsStoreNamesAsUtf8) {
+    Settings s;
+    s.source = "/home/x/odd\x1B[2J.conf";
+    s.dataFolder = "/srv/kv/data/";
+    s.programFolder = "/opt/kv/";
+    s.stores = {{"1", "CAF\x90 \x01", ""}};
+    s.messages = {"line 3: unknown key \"\x07\""};
+    std::string report = settingsReport(s, {DataFolderProblem{"the data folder /srv/kv/data/ does not exist", ""}});
+    EXPECT_EQ(report,
+              "settings: /home/x/odd\\x1B[2J.conf\n"
+              "data folder: /srv/kv/data/\n"
+              "program folder: /opt/kv/\n"
+              "store 1: CAF\xC3\x89 \xE2\x98\xBA\n"
+              "line 3: unknown key \"\\x07\"\n"
+              "the data folder /srv/kv/data/ does not exist\n");
 }
 
 }  // namespace

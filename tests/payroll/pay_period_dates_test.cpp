@@ -21,7 +21,11 @@ TEST(PayPeriodDateCheck, CodesAndWeekdays) {
         {"00/03/92", DateCheckCode::BadMonth, "   "},
         {"1A/03/92", DateCheckCode::BadMonth, "   "},
         {"01/32/92", DateCheckCode::BadDay, "   "},
-        {"01/ 3/92", DateCheckCode::BadDay, "   "},
+        {"01/ 3/92", DateCheckCode::Valid, "FRI"},   // parts read as numbers: " 3" is 3
+        {" 1/ 1/92", DateCheckCode::Valid, "WED"},
+        {"01/3 /92", DateCheckCode::Valid, "FRI"},
+        {"01/-3/92", DateCheckCode::BadDay, "   "},  // a sign is no digit
+        {"01/  /92", DateCheckCode::BadDay, "   "},
         {"00/00/00", DateCheckCode::BadDay, "   "},  // the day's code comes after the month's
         {"13/32/9A", DateCheckCode::BadYear, "   "},  // and the year's last
         {"01/03/  ", DateCheckCode::BadYear, "   "},

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -97,6 +98,80 @@ TEST(KeyDecoder, ExtraSequencesCoverMultiplexerHomeAndEnd) {
     }
     EXPECT_TRUE(home);
     EXPECT_TRUE(end);
+}
+
+TEST(KeyDecoder, TheApplicationKeypadTypesWhatIsPrintedOnIt) {
+    static const struct {
+        std::string_view sequence;
+        Key expected;
+    } cases[] = {
+        {"\033Op", Key::character('0')}, {"\033Oq", Key::character('1')}, {"\033Or", Key::character('2')},
+        {"\033Ow", Key::character('7')}, {"\033Oy", Key::character('9')}, {"\033On", Key::character('.')},
+        {"\033Ok", Key::character('+')}, {"\033Ol", Key::character('+')}, {"\033Om", Key::character('-')},
+        {"\033Oj", Key::character('*')}, {"\033Oo", Key::character('/')}, {"\033OM", keys::Enter},
+    };
+    std::set<std::string_view> extra;
+    for (const auto& e : extraKeySequences()) extra.insert(e.sequence);
+    for (const auto& c : cases) {
+        const ExtraKeySequence* bound = nullptr;
+        for (const auto& k : keypadSequences())
+            if (k.sequence == c.sequence) bound = &k;
+        ASSERT_NE(bound, nullptr) << c.sequence.substr(1);
+        EXPECT_GT(bound->keyCode, KEY_MAX) << "a code of curses' own: " << c.sequence.substr(1);
+        EXPECT_EQ(decodeTerminalKey(Code, static_cast<std::uint32_t>(bound->keyCode)), c.expected) << c.sequence.substr(1);
+    }
+    for (const auto& k : keypadSequences()) EXPECT_FALSE(extra.count(k.sequence)) << "bound twice: " << k.sequence.substr(1);
+}
+
+// One step of what the terminal library gives: a character, a key code, or a pause.
+struct Input {
+    enum { Char, Code, Pause } kind;
+    std::uint32_t value = 0;
+};
+
+std::vector<Input> typed(std::string_view text) {
+    std::vector<Input> in;
+    for (char c : text) in.push_back({Input::Char, static_cast<unsigned char>(c)});
+    return in;
+}
+
+TEST(EscapeSequenceFilter, AnUnknownSequenceIsOneIgnoredKey) {
+    const Input pause{Input::Pause};
+    const Input up{Input::Code, KEY_UP};
+    auto join = [](std::initializer_list<std::vector<Input>> parts) {
+        std::vector<Input> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    static const auto esc = keys::Esc;
+    const struct {
+        const char* what;
+        std::vector<Input> input;
+        std::vector<Key> expected;
+    } cases[] = {
+        {"plain keys pass", typed("ab"), {Key::character('a'), Key::character('b')}},
+        {"a lone Esc after the pause", join({typed("\033"), {pause}}), {esc}},
+        {"nothing yet before the pause", typed("\033"), {}},
+        {"a control sequence nobody knows", join({typed("\033[99~a")}), {Key::character('a')}},
+        {"with parameters and a letter at the end", typed("\033[1;5Pb"), {Key::character('b')}},
+        {"Esc O and a letter that is no keypad key", typed("\033Ozc"), {Key::character('c')}},
+        {"Esc O and a keypad letter", typed("\033Ox"), {Key::character('8')}},
+        {"Esc and another key is both", typed("\033x"), {esc, Key::character('x')}},
+        {"two Esc", join({typed("\033\033"), {pause}}), {esc, esc}},
+        {"a key code breaks a sequence off", join({typed("\033["), {up}}), {keys::Up}},
+        {"a sequence cut by the pause is dropped", join({typed("\033[1;"), {pause}, typed("d")}), {Key::character('d')}},
+        {"Esc then a key code", join({typed("\033"), {up}}), {esc, keys::Up}},
+    };
+    for (const auto& c : cases) {
+        EscapeSequenceFilter filter;
+        std::vector<Key> got;
+        for (const Input& i : c.input) {
+            if (i.kind == Input::Pause) filter.pause();
+            else filter.feed(i.kind == Input::Char ? Char : Code, i.value);
+            while (auto k = filter.take()) got.push_back(*k);
+        }
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
 }
 
 }  // namespace

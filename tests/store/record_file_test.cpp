@@ -169,3 +169,39 @@ TEST(RecordFileFaults, AFileCutShortUnderTheProgramIsNeverReadPastItsEnd) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The error a step raises, for its location and file.
+std::optional<RunError> errorOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const RunError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+TEST(ViewFile, AFailureIsReportedAtTheProgramsCallWithTheFileAndTheReason) {
+    TempDir dir;
+    PosixFileSystem files;
+    const std::string path = dir.file("missing/KVDITEM.1");
+    int line = 0;
+    auto open = errorOf([&] { line = __LINE__; ViewFile<SalesItem> f(files, path); });
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->code(), failure::FileNotFound);
+    EXPECT_EQ(open->line(), line) << "not the program's line but " << open->sourceFile();
+    EXPECT_EQ(open->path(), path);
+    EXPECT_EQ(open->reason(), "No such file or directory");
+
+    // A record read beyond the end is the reading call's failure too.
+    ViewFile<SalesItem> items(files, dir.file("KVDITEM.1"));
+    auto read = errorOf([&] { line = __LINE__; items.read(3); });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->code(), failure::BadRecordNumber);
+    EXPECT_EQ(read->line(), line);
+}
+
+}  // namespace
+}  // namespace kv

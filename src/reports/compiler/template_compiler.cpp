@@ -6,6 +6,7 @@
 #include "common/inkey.h"
 #include "common/number_style.h"
 #include "common/print_picture.h"
+#include "platform/run_error.h"
 #include "reports/compiler/compiled_report.h"
 #include "reports/compiler/template_check.h"
 #include "reports/editor/template_file.h"
@@ -92,9 +93,11 @@ void TemplateCompiler::printErrorLog() {
 
 void TemplateCompiler::writeCompiledReport() {
     auto lines = compiledReportLines(template_, dictionary_, ctx_->state.PrinterCodes);
-    StoreTransaction save(ctx_->files, ctx_->state.DataPath);
-    save.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
-    save.commit();
+    reportedHere([&] {
+        StoreTransaction save(ctx_->files, ctx_->state.DataPath);
+        save.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
+        save.commit();
+    });
 }
 
 }  // namespace kv

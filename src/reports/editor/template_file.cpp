@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/run_error.h"
+
 namespace kv {
 namespace {
 
@@ -184,13 +186,13 @@ bool decodeTemplate(std::string_view bytes, ReportTemplate& tpl) {
 
 TemplateLoad loadTemplate(FileSystem& files, const std::string& path, ReportTemplate& tpl) {
     if (!files.exists(path)) return TemplateLoad::Missing;
-    std::string bytes = files.readAll(path);
+    std::string bytes = reportedHere([&] { return files.readAll(path); });
     if (bytes.empty()) return TemplateLoad::Empty;
     return decodeTemplate(bytes, tpl) ? TemplateLoad::Loaded : TemplateLoad::InError;
 }
 
 void saveTemplate(FileSystem& files, const std::string& path, const ReportTemplate& tpl) {
-    saveContent(files, path, encodeTemplate(tpl));
+    reportedHere([&] { saveContent(files, path, encodeTemplate(tpl)); });
 }
 
 bool isPlainTemplateName(std::string_view name) {

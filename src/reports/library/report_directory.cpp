@@ -2,6 +2,7 @@
 
 #include "common/basic_val.h"
 #include "common/dir_picker.h"
+#include "platform/run_error.h"
 #include "reports/editor/report_template.h"
 #include "reports/library/report_file_names.h"
 #include "store/store_transaction.h"
@@ -30,7 +31,7 @@ std::vector<ReportEntry> gatherReportEntries(FileSystem& files, const std::strin
     for (const std::string& file : DIRSUB(files, dataPath + "KV0RP*.TTL")) {
         std::string titleFile = dataPath + baseName(file) + ".ttl";
         if (!files.exists(titleFile)) continue;
-        auto lines = firstLines(files.readAll(titleFile), 3);
+        auto lines = firstLines(reportedHere([&] { return files.readAll(titleFile); }), 3);
         entries.push_back({lines[2], lines[0], lines[1]});
     }
     for (const std::string& file : DIRSUB(files, dataPath + "*.PRE")) {
@@ -38,7 +39,8 @@ std::vector<ReportEntry> gatherReportEntries(FileSystem& files, const std::strin
         std::string templateFile = dataPath + name + ".RPT";
         // A compiled report cannot run without its template.
         if (!files.exists(templateFile)) continue;
-        std::string record = fitted(files.open(templateFile, OpenMode::ReadOnly)->readAt(0, 79), 79);
+        std::string record =
+            fitted(reportedHere([&] { return files.open(templateFile, OpenMode::ReadOnly)->readAt(0, 79); }), 79);
         entries.push_back({record.substr(1, 2), record.substr(49, 30), name});
     }
     return entries;
@@ -54,7 +56,8 @@ std::string reportDirectoryRecords(const std::vector<ReportEntry>& entries) {
 }
 
 void rebuildReportDirectory(FileSystem& files, const std::string& dataPath) {
-    saveContent(files, dataPath + "rptdir", reportDirectoryRecords(gatherReportEntries(files, dataPath)));
+    std::string records = reportDirectoryRecords(gatherReportEntries(files, dataPath));
+    reportedHere([&] { saveContent(files, dataPath + "rptdir", records); });
 }
 
 }  // namespace kv

@@ -19,13 +19,16 @@ void copyFileExactly(FileSystem& files, const std::string& from, const std::stri
 std::string readFileExactly(FileSystem& files, const std::string& from) {
     std::string bytes;
     {
-        auto source = files.open(from, OpenMode::ReadOnly);
+        auto source = reportedHere([&] { return files.open(from, OpenMode::ReadOnly); });
         std::uint64_t length = source->size();
         std::uint64_t blocks = length / BlockLimit + 1;
         std::uint64_t block = length / blocks;
         std::uint64_t at = 0;
-        for (std::uint64_t i = 0; i < blocks; ++i, at += block) bytes += source->readAt(at, static_cast<std::size_t>(block));
-        bytes += source->readAt(at, static_cast<std::size_t>(length - at));
+        reportedHere([&] {
+            for (std::uint64_t i = 0; i < blocks; ++i, at += block)
+                bytes += source->readAt(at, static_cast<std::size_t>(block));
+            bytes += source->readAt(at, static_cast<std::size_t>(length - at));
+        });
         if (bytes.size() != length) throw RunError(failure::PathFileAccess, "the file changed while copied: " + from);
     }
     return bytes;

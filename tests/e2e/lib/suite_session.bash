@@ -7,11 +7,16 @@ command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
 work="$(mktemp -d)"
 session="kv-e2e-$$-$RANDOM"
-# Every tmux command of a script talks to a server of its own, on a socket in the work
-# folder, so that no other tmux session on the machine is touched.
-tmux() { command tmux -S "$work/tmux.socket" "$@"; }
+# Every tmux command goes to a server of the script's own (its own socket, no user
+# configuration), so that a run from inside someone's tmux never touches their sessions.
+tmux_socket="kv-e2e-$$-$RANDOM"
+unset TMUX
+tmux() { command tmux -L "$tmux_socket" -f /dev/null "$@"; }
 cleanup() {
+  local socket_file
+  socket_file="$(tmux display-message -p '#{socket_path}' 2>/dev/null || true)"
   tmux kill-server 2>/dev/null || true
+  [ -z "$socket_file" ] || rm -f "$socket_file"  # the server leaves its socket behind
   rm -rf "$work" 2>/dev/null || { sleep 0.3; rm -rf "$work" 2>/dev/null || true; }
 }
 trap cleanup EXIT
@@ -72,11 +77,20 @@ wait_printed() {
   fail "no printout holds: $1"
 }
 
+# The terminal type the suite is run under: $KV_E2E_TERM, xterm-256color when not set.
+# Scripts that check terminal behaviour run once per type of $e2e_terms ($KV_E2E_TERMS,
+# blank-separated, to try others such as tmux-256color, vt220 or vt100).
+term="${KV_E2E_TERM:-xterm-256color}"
+read -ra e2e_terms <<< "${KV_E2E_TERMS:-xterm-256color screen-256color linux}"
+
 # Starts the session: a shell with a bare environment in the work folder, whose prompt
 # has shown, so that typed keys reach it.
 start_shell() {
+  # A session that outlives the others keeps the server up between end_session and the
+  # next start (a server that exits with its last session may refuse the next one).
+  tmux has-session -t keeper 2>/dev/null || tmux new-session -d -s keeper -x 80 -y 25 "exec sleep 100000"
   tmux new-session -d -s "$session" -x 80 -y 25 \
-    "env -i PATH=/usr/bin:/bin HOME=$work TERM=xterm-256color KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
+    "env -i PATH=/usr/bin:/bin HOME=$work TERM=$term KV_SETTINGS=$work/kv.conf XDG_RUNTIME_DIR=$work/runtime bash --norc --noprofile"
   tmux send-keys -t "$session" "cd $work && PS1='READY\$ '" Enter
   wait_for 'READY$'
 }
@@ -87,4 +101,32 @@ start_suite() {
   start_shell
   tmux send-keys -t "$session" "clear; programs/kv; echo KV-ENDED-\$?" Enter
   wait_for "Back Office Main Menu - DEMO GRILL"
+}
+
+# Ends the session (and whatever runs in it), so that the next start_shell makes a new
+# one, for instance under another terminal type.
+end_session() { tmux kill-session -t "$session" 2>/dev/null || true; }
+
+# The process id of the program running in the session's shell: the last of the line of
+# children that starts at the shell.
+suite_pid() {
+  local pid child
+  pid="$(tmux display-message -p -t "$session" '#{pane_pid}')"
+  while child="$(pgrep -P "$pid" | head -1)" && [ -n "$child" ]; do pid="$child"; done
+  echo "$pid"
+}
+
+# A pane flag of the session ("alternate_on", "cursor_flag", ...).
+pane_flag() { tmux display-message -p -t "$session" "#{$1}"; }
+
+# The session folders of the suite in the work folder's runtime folder.
+session_folders() { find "$work/runtime" -mindepth 1 -maxdepth 1 -name 'kv-*' -printf '%f\n' | sort; }
+
+# Waits until the file exists and is not empty (up to 10 s).
+wait_file() {
+  for _ in $(seq 1 200); do
+    [ -s "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "no file $1"
 }
