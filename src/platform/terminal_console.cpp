@@ -116,6 +116,9 @@ bool takesSynchronizedOutput(const char* term) {
 }
 
 constexpr std::string_view BeginSynchronized = "\x1b[?2026h";
+// An update this short travels in one piece (one packet of a remote link) and shows
+// whole anyway; longer ones are wrapped in synchronized output.
+constexpr std::size_t LongestUnwrappedUpdate = 256;
 constexpr std::string_view EndSynchronized = "\x1b[?2026l";
 
 }  // namespace
@@ -302,11 +305,10 @@ struct TerminalConsole::Terminal {
     }
 
     // Runs `paint` (curses calls that update the terminal) with its whole output sent in
-    // one write, its colour changes trimmed, and wrapped in synchronized output when it
-    // redraws more than one row (a change within one row, such as a keystroke in a field,
-    // cannot show half drawn, and goes without the wrapping's 16 bytes).
+    // one write, its colour changes trimmed, and wrapped in synchronized output where the
+    // terminal takes it and the update is long enough to arrive in pieces.
     template <class Paint>
-    void sendUpdate(int rowsChanged, Paint paint) {
+    void sendUpdate(Paint paint) {
         std::fflush(stdout);
         // After endwin() curses sets the terminal modes again in its next update, which
         // needs the terminal itself on descriptor 1.
@@ -319,7 +321,7 @@ struct TerminalConsole::Terminal {
         paint();
         std::fflush(stdout);
         std::string bytes = attributes.filter(output.end());
-        if (synchronized && rowsChanged > 1 && !bytes.empty())
+        if (synchronized && bytes.size() > LongestUnwrappedUpdate)
             bytes = std::string(BeginSynchronized) + bytes + std::string(EndSynchronized);
         output.send(bytes);
     }
@@ -347,7 +349,7 @@ struct TerminalConsole::Terminal {
             int x = std::max(0, (cols - static_cast<int>(text.size())) / 2);
             mvwaddnstr(stdscr, y, x, text.c_str(), static_cast<int>(text.size()));
         }
-        sendUpdate(ScreenRows, [&] {
+        sendUpdate([&] {
             setVisibility(0);
             wnoutrefresh(stdscr);
             doupdate();
@@ -393,15 +395,10 @@ struct TerminalConsole::Terminal {
             shown.reset();
         }
         const ScreenGrid& grid = con.grid();
-        int rowsChanged = 0;
-        for (int r = 1; r <= ScreenRows; ++r) {
-            if (!shown || !sameRow(grid, *shown, r)) {
-                drawRow(stdscr, grid, r);
-                ++rowsChanged;
-            }
-        }
+        for (int r = 1; r <= ScreenRows; ++r)
+            if (!shown || !sameRow(grid, *shown, r)) drawRow(stdscr, grid, r);
         shown = grid;
-        sendUpdate(rowsChanged, [&] {
+        sendUpdate([&] {
             setCursor(con);
             wnoutrefresh(stdscr);
             doupdate();
