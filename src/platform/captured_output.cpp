@@ -44,7 +44,7 @@ std::string CapturedOutput::end() {
 
 void CapturedOutput::send(const std::string& bytes) const {
     if (bytes.empty()) return;
-    (void)writeAll(terminal_ >= 0 ? terminal_ : STDOUT_FILENO, bytes);
+    (void)writeAll(terminalFd(), bytes);
 }
 
 }  // namespace kv

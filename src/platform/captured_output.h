@@ -24,6 +24,9 @@ public:
     // Writes `bytes` to the terminal in one write (more only when the terminal takes
     // them in parts); a terminal that is gone is noticed by the key reading.
     void send(const std::string& bytes) const;
+    // The terminal's descriptor, 1 itself when no copy could be made: what must reach the
+    // terminal even while output is caught (a signal's reset) goes here.
+    int terminalFd() const { return terminal_ >= 0 ? terminal_ : 1; }
 
 private:
     int memory_ = -1;

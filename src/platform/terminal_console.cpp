@@ -235,7 +235,8 @@ struct TerminalConsole::Terminal {
         std::string resume = terminfo::string("smcup") + terminfo::string("smkx");
         termios programModes{};
         ::tcgetattr(STDOUT_FILENO, &programModes);
-        armTerminalRestore(STDOUT_FILENO, reset, haveShellModes ? &shellModes : nullptr, resume, programModes);
+        // The terminal's own descriptor: a signal may come while an update is being caught.
+        armTerminalRestore(output.terminalFd(), reset, haveShellModes ? &shellModes : nullptr, resume, programModes);
     }
 
     // Everything drawn again, as if the terminal showed nothing (after a stop, or for
