@@ -198,8 +198,9 @@ void TemplateEditor::deleteAtCursor() {
     redrawLine(s_, s_.line);
 }
 
+// Moving left stops at column 8, so at the first text column Backspace deletes the
+// character under the cursor: the label is never reached.
 void TemplateEditor::backspace() {
-    if (s_.column() <= FirstEditColumn) return;  // nothing left of the text to take back
     moveLeft(1);
     deleteAtCursor();
 }

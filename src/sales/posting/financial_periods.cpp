@@ -11,10 +11,17 @@ namespace {
 // The year-end search looks no further than this record.
 constexpr int YearEndSearchLimit = 450;
 
-// A date of the table, "YYYYMMDD"; nothing when year x month x day is 0.
+// The most a four-character year can be; a larger value comes only from a damaged field
+// that reads as a number with an exponent ("9E99").
+constexpr double LargestYear = 9999;
+
+// A date of the table, "YYYYMMDD"; nothing when year x month x day is 0, or when the year
+// is no four-digit number (the table is then not correct either).
 std::optional<DaySerial> tableDate(const FinancialDay& day) {
     std::string text = day.date();
-    int year = static_cast<int>(basicVal(text.substr(0, 4)));
+    double yearValue = basicVal(text.substr(0, 4));
+    if (!(yearValue >= -LargestYear && yearValue <= LargestYear)) return std::nullopt;
+    int year = static_cast<int>(yearValue);
     int month = static_cast<int>(basicVal(text.substr(4, 2)));
     int dayOfMonth = static_cast<int>(basicVal(text.substr(6, 2)));
     if (static_cast<long long>(year) * month * dayOfMonth == 0) return std::nullopt;

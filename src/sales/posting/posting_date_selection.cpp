@@ -83,6 +83,9 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
             closePostingWindow(*ctx_);
             exitToMenu(*ctx_);
         }
+        // The date as typed, in the order shown, for the error box.
+        const std::string typed =
+            zeroPadded(parts[0], 2) + "/" + zeroPadded(parts[1], 2) + "/" + zeroPadded(parts[2], 2);
         if (dayFirst(ctx_->state.StoreOptions)) std::swap(parts[0], parts[1]);
         DaySerial chosen = daySerial(fullYear(parts[2]), parts[0], parts[1]);
         codes = segmentCodes(periods_, chosen);
@@ -95,7 +98,7 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
             ctx_->normalColours();
             return chosen;
         }
-        ERRBEEP(*ctx_, message, zeroPadded(parts[0], 2) + "/" + zeroPadded(parts[1], 2) + "/" + zeroPadded(parts[2], 2));
+        ERRBEEP(*ctx_, message, typed);
     }
 }
 

@@ -154,6 +154,15 @@ TEST(ReportEditorKeys, Column132KeepsWhatTheFileHolds) {
     EXPECT_EQ(EditorRun::columns(saved.lines[2], 130, 3), " RZ");
 }
 
+// Backspace moves left, held at the first text column, and deletes there: at column 8 it
+// takes the character under the cursor, as Del does, and never the label.
+TEST(ReportEditorKeys, BackspaceAtTheFirstTextColumnDeletesThere) {
+    EditorRun h;
+    h.runNew("HELLO<Home><Bs>");
+    EXPECT_EQ(h.console.row(5).substr(0, 12), "Header\x10" "ELLO ");
+    EXPECT_EQ(h.console.cursorCol(), 8);
+}
+
 TEST(ReportEditorKeys, LinesStopAtTheFirstAndLastAndEditingKeepsTheLabels) {
     EditorRun h;
     h.runNew("<Up>A<Down><Down><Down><Down>B<Up>AB<Bs><Bs><Bs><Del>");

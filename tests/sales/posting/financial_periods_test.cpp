@@ -96,6 +96,8 @@ TEST(FinancialPeriods, TablesThatCannotBeUsedGiveTheirFault) {
          PeriodTableFault::TableNotCorrect},
         {"a zero current day", {11, 'D', 364, [](auto& r) { r[10].setDate("1991  11"); }}, day(15),
          PeriodTableFault::TableNotCorrect},
+        {"a year no calendar holds (a damaged date read as 9E99)",
+         {11, 'D', 364, [](auto& r) { r[0].setDate("9E990101"); }}, day(15), PeriodTableFault::TableNotCorrect},
         {"an undefined orientation", {11, 'X'}, day(15), PeriodTableFault::OrientationUndefined},
         {"the orientation is looked at before the dates",
          {11, 'X', 364, [](auto& r) { r[0].setDate("        "); }}, day(15), PeriodTableFault::OrientationUndefined},

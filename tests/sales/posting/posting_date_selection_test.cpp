@@ -237,6 +237,11 @@ TEST(PostingDateScreen, DayFirstStoresShowAndTakeTheDayFirst) {
     EXPECT_EQ(run(posted, {}, "0202<Enter><Enter>"), "KV0501");
     EXPECT_EQ(posted.ctx.state.JobParams[7], " " + std::to_string(daySerial(1991, 2, 2)));
     EXPECT_EQ(posted.console.row(7).substr(1, 8), "02-02-91");
+    // A refused date is shown back in the order it was typed.
+    Harness late;
+    late.ctx.state.StoreOptions = "    I";
+    EXPECT_EQ(run(late, {}, "15<Enter><Enter>"), "<script exhausted>");
+    EXPECT_TRUE(late.console.shows("Data entry error [ 15/02/91 ]")) << late.console.screenText();
 }
 
 TEST(PostingDateScreen, ThirtyFirstOfFebruaryPostsAsTheThirdOfMarch) {
