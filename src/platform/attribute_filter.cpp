@@ -165,10 +165,15 @@ std::string AttributeFilter::filter(std::string_view in) {
             out.append(in.substr(i, j - i));
             i = j;
         } else if (c == Esc && i + 1 < n) {
+            // Any other escape sequence: intermediate bytes, then one final byte.
+            size_t j = i + 1;
+            while (j < n && in[j] >= 0x20 && in[j] <= 0x2f) ++j;
+            j = j < n ? j + 1 : n;
             // Index, reverse index and next line may scroll, painting a line.
-            if ((in[i + 1] == 'D' || in[i + 1] == 'M' || in[i + 1] == 'E') && !verbatim_) sync(out);
-            out.append(in.substr(i, 2));
-            i += 2;
+            char final = in[j - 1];
+            if (j == i + 2 && (final == 'D' || final == 'M' || final == 'E') && !verbatim_) sync(out);
+            out.append(in.substr(i, j - i));
+            i = j;
         } else if (c == '\n') {
             if (!verbatim_) sync(out);  // at the bottom it scrolls
             out.push_back(c);

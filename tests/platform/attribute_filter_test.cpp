@@ -33,6 +33,7 @@ TEST(AttributeFilter, SendsOneCombinedChangeOnlyWhereTheCellsNeedIt) {
         {"the line drawing set follows the text", {"^(0qq^(Bx"}, {"^(0qq^(Bx"}},
         {"a newline may scroll: the colours go first", {"^[44m\r\n"}, {"\r^[44m\n"}},
         {"controls and string sequences pass", {"^[34m\a^]0;title\a"}, {"\a^]0;title\a"}},
+        {"other escape sequences pass whole", {"^[34m^)0^=^MA"}, {"^)0^=^[34m^MA"}},
     };
     for (const auto& c : cases) {
         AttributeFilter filter;
