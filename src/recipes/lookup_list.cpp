@@ -38,9 +38,16 @@ void LookupList::build(Context& ctx, std::string_view message, int count, const 
 }
 
 std::string LookupList::choose(Context& ctx) {
+    if (!style_.keepsPlace) top_ = 0;
+    if (style_.browse == LookupBrowse::Browse) {
+        BrowseArgs args{entries_, static_cast<int>(entries_.size()) - 1, WindowFrameTop, WindowFrameLeft,
+                        WindowHeight, WindowWidth, 0, top_, {}};
+        BROWSE(ctx, args);
+        top_ = args.top;
+        return args.result;
+    }
     std::string result;
     int chosen = 0, start = 0, openFlag = 0;
-    if (!style_.keepsPlace) top_ = 0;
     BROWS4(ctx, entries_, static_cast<int>(entries_.size()) - 1, WindowFrameTop, WindowFrameLeft, WindowHeight,
            WindowWidth, result, chosen, start, top_, openFlag, style_.erase);
     return result;

@@ -21,13 +21,19 @@ namespace kv {
 // "007   NAME": the last three digits of the record number, three spaces, the name.
 std::string lookupLine(int recordNumber, std::string_view name);
 
+// Which of the two browse lists a program carries: the recipe and sales item programs
+// `BROWS4` (F1 leaves it too), the sub-recipe and batch recipe programs `BROWSE` (only
+// Esc leaves it; its search text is typed in a field, in capitals).
+enum class LookupBrowse { Brows4, Browse };
+
 // How a program shows its look-up lists: the row of the loading message, what the
-// search-text entry leaves where Backspace takes a character back, and whether the list
-// reopens at the line it was left at or at its top.
+// search-text entry leaves where Backspace takes a character back, whether the list
+// reopens at the line it was left at or at its top, and the browse list that shows it.
 struct LookupListStyle {
     int messageRow = 24;
     SearchErase erase = SearchErase::Dot;
     bool keepsPlace = true;
+    LookupBrowse browse = LookupBrowse::Brows4;
 };
 
 class LookupList {

@@ -1,5 +1,7 @@
 #include "recipes/typed_search.h"
 
+#include <limits>
+
 #include "common/basic_val.h"
 #include "common/errbeep.h"
 #include "common/inkey.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int SearchingColour = 31;  // bright white, blinking
 constexpr int EntryLength = 26;
+constexpr double MaxRecordNumber = std::numeric_limits<int>::max();
 const std::string BlankRow(79, ' ');
 
 void eraseRows(Context& ctx, const TypedSearchPlaces& places) {
@@ -40,9 +43,10 @@ void typedSearch(Context& ctx, const TypedSearchPlaces& places, const std::funct
         if (entry.value == ctx.state.ExitKey || entry.value.empty() || entry.backFlag) {
             outcome = SearchOutcome::Stopped;
         } else if (entry.value != "0") {
-            int n = roundToInt(basicVal(entry.value));
+            double n = roundHalfAway(basicVal(entry.value));
             if (n > 0) {
-                if (goToNumber(n)) outcome = SearchOutcome::Found;
+                // A number beyond every file is not found; it must not wrap into one.
+                if (n <= MaxRecordNumber && goToNumber(static_cast<int>(n))) outcome = SearchOutcome::Found;
             } else {
                 outcome = searchName(entry.value);
             }

@@ -6,6 +6,7 @@
 set -euo pipefail
 build="$(cd "${1:?usage: pay_periods.sh BUILD_DIR}" && pwd)"
 . "$(dirname "$0")/lib/suite_session.bash"
+. "$(dirname "$0")/lib/suite_steps.bash"
 link_programs kv kv0000 kv0vp kv0501 kv0int kv0520
 write_settings
 paydt="$work/data/kvdpaydt.1"
@@ -14,13 +15,7 @@ start_suite
 # The pay period program, its menu, the fill menu, weekly from Friday 2 January 2026.
 tmux send-keys -t "$session" "m"
 wait_for "Pay Period Dates Maintenance"
-wait_for "Fill Table with Dates"
-tmux send-keys -t "$session" Down Enter
-wait_for "Bi-Weekly Pay Periods"
-tmux send-keys -t "$session" Enter
-sleep 0.2
-tmux send-keys -t "$session" "010226"
-wait_for "52: 12/25/26  FRI"
+fill_pay_periods_weekly
 screen | grep -qF " 2: 01/09/26  FRI" || fail "line 2 is not a week after line 1"
 [ ! -s "$paydt" ] || fail "the table was written before Exit"
 

@@ -9,6 +9,7 @@
 set -euo pipefail
 build="$(cd "${1:?usage: sales_posting.sh BUILD_DIR}" && pwd)"
 . "$(dirname "$0")/lib/suite_session.bash"
+. "$(dirname "$0")/lib/suite_steps.bash"
 link_programs kv kv0000 kv0vp kv0501 kv0int kv0610 kv0620
 "$build/tools/kvdemo" "$work/data" --date 2026-12-22 >/dev/null
 write_settings
@@ -34,10 +35,7 @@ tmux send-keys -t "$session" "g"
 wait_for "Sales Item posting for store - 1"
 wait_for "Enter posting date desired  12/21/26"
 [ "$(export_csv KVDITEM.1)" = "$items_before" ] || fail "going back changed the item file"
-tmux send-keys -t "$session" Enter Enter Enter
-wait_for "posting session."
-tmux send-keys -t "$session" Enter
-wait_for "[P]ost Sales items."
+hand_over_shown_posting_date
 tmux send-keys -t "$session" "p"
 wait_for "Back Office Main Menu - DEMO GRILL"
 

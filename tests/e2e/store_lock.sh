@@ -11,6 +11,7 @@ build="$(cd "${1:?usage: store_lock.sh BUILD_DIR}" && pwd)"
 socket="kv-store-lock-$$"
 tmux() { command tmux -L "$socket" "$@"; }
 . "$(dirname "$0")/lib/suite_session.bash"
+. "$(dirname "$0")/lib/suite_steps.bash"
 trap 'cleanup; command tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
 link_programs kv kv0000 kv0vp kv0501 kv0int kv0520
 write_settings
@@ -24,23 +25,12 @@ on() { session="$1"; }
 on "$first"
 start_suite
 tmux send-keys -t "$session" "m"
-wait_for "Fill Table with Dates"
-tmux send-keys -t "$session" Down Enter
-wait_for "Bi-Weekly Pay Periods"
-tmux send-keys -t "$session" Enter
-sleep 0.2
-tmux send-keys -t "$session" "010226"
-wait_for "52: 12/25/26  FRI"
+fill_pay_periods_weekly
 
 # The second terminal wants the same table.
 on "$second"
 start_suite
-tmux send-keys -t "$session" "m"
-wait_for "This store is being changed on another terminal:"
-wait_for " in KV0520 since 2026-12-22 10:30."
-wait_for "Nothing has been changed here."
-tmux send-keys -t "$session" Enter
-wait_for "Back Office Main Menu - DEMO GRILL"
+pay_periods_refused_while_held_by KV0520
 
 # The first one's save lands whole.
 on "$first"

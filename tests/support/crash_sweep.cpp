@@ -7,6 +7,17 @@
 
 #include "common/rollback_journal.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef KV_ADDRESS_SANITIZER
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 namespace kv::testing {
 namespace {
 
@@ -19,13 +30,28 @@ FolderImage imageOf(PosixFileSystem& files, const std::string& folder) {
     return image;
 }
 
+// Only the files that differ are written, and over their old bytes (see overwriteFile):
+// the sweep restores the folder thousands of times.
 void restore(PosixFileSystem& files, const std::string& folder, const FolderImage& image) {
     for (const std::string& name : files.listFiles(folder))
         if (!image.count(name)) files.remove(folder + name);
-    for (const auto& [name, bytes] : image) files.open(folder + name, OpenMode::Create)->writeAt(0, bytes);
+    for (const auto& [name, bytes] : image) {
+        const std::string path = folder + name;
+        if (files.exists(path) && files.readAll(path) == bytes) continue;
+        overwriteFile(files, path, bytes);
+    }
 }
 
 enum class ChildEnd { Completed, Crashed, Failed };
+
+// Under AddressSanitizer the freed memory it holds back (to catch late uses of it) is
+// copied by every fork, and the sweep forks thousands of times: what it holds is given
+// back before each stopping point, or each fork costs more than the one before.
+void giveBackFreedMemory() {
+#ifdef KV_ADDRESS_SANITIZER
+    __sanitizer_purge_allocator();
+#endif
+}
 
 ChildEnd inChild(const std::function<void()>& work) {
     pid_t pid = ::fork();
@@ -58,6 +84,14 @@ void losing(FaultyFileSystem& files, PowerLoss loss) {
                    path.compare(path.size() - std::string_view(JournalName).size(), std::string::npos, JournalName) != 0;
         });
     }
+}
+
+// The recovery of the next program start, checked at once: what it syncs only needs to be
+// in the files, not on the disk, so the syncs are left to the model and the sweep does not
+// wait for the disk a thousand times.
+void recoverWithoutSyncs(const std::string& folder) {
+    FaultyFileSystem files;
+    recoverFolder(files, folder);
 }
 
 }  // namespace
@@ -110,6 +144,7 @@ SweepOutcome crashSweep(const SweepSubject& subject, PowerLoss loss) {
     };
 
     for (int n = 1; n < MostOperations; ++n) {
+        giveBackFreedMemory();
         restore(real, folder, start);
         ChildEnd end = runSave(n);
         if (end == ChildEnd::Completed) {
@@ -132,11 +167,11 @@ SweepOutcome crashSweep(const SweepSubject& subject, PowerLoss loss) {
             });
             if (recovery != ChildEnd::Crashed) break;
             ++outcome.recoveryStops;
-            recoverFolder(real, folder);
+            recoverWithoutSyncs(folder);
             check("stop " + std::to_string(n) + ", recovery stopped at " + std::to_string(m));
         }
         restore(real, folder, crashed);
-        recoverFolder(real, folder);
+        recoverWithoutSyncs(folder);
         check("stop " + std::to_string(n));
     }
     restore(real, folder, start);

@@ -49,6 +49,12 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
+void overwriteFile(FileSystem& files, const std::string& path, std::string_view bytes) {
+    auto file = files.open(path, OpenMode::ReadWrite);
+    file->writeAt(0, bytes);
+    if (file->size() != bytes.size()) file->truncate(bytes.size());
+}
+
 void FaultyFileSystem::failAt(int n, int code, bool fromThenOn, unsigned kinds) {
     failure_ = Failure{n, code, fromThenOn, kinds};
     failureSeen_ = false;
@@ -165,7 +171,7 @@ void FaultyFileSystem::crash() {
             if (spared_ && spared_(path)) continue;
             if (node) {
                 try {
-                    real_.open(path, OpenMode::Create)->writeAt(0, synced_[*node]);
+                    overwriteFile(real_, path, synced_[*node]);
                 } catch (...) {
                 }
             } else {

@@ -28,6 +28,11 @@ inline constexpr unsigned AnyOperation = 31;
 // The exit status of a process stopped by crashAt().
 inline constexpr int CrashedStatus = 86;
 
+// Makes the file at `path` hold `bytes` (made when missing), written over its old bytes
+// and then cut to length: a file cut to nothing and written again is flushed to the disk
+// when it is closed, which a test that puts files back thousands of times cannot wait for.
+void overwriteFile(FileSystem& files, const std::string& path, std::string_view bytes);
+
 class FaultyFileSystem : public FileSystem {
 public:
     FaultyFileSystem() = default;

@@ -32,6 +32,10 @@ inline constexpr std::array<FormField, 3> BatchForm = {{
 // The value of field `number` of `batch` (1 the batch item, 2 the yield).
 float formValue(const BatchRecipe& batch, int number);
 
+// True when the file can hold `value` in the field: type I rounded to a whole number
+// within an int16, type S a single within the file's number format.
+bool formValueFits(const FormField& field, double value);
+
 // Stores `value` into the field: type I rounded to a whole number (RunError 6 when an
 // int16 cannot hold it), type S as a single.
 void storeFormValue(BatchRecipe& batch, const FormField& field, double value);

@@ -2,6 +2,7 @@
 
 #include "common/basic_val.h"
 #include "common/beep.h"
+#include "common/errbeep.h"
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
@@ -164,7 +165,15 @@ void BatchMaintenance::update() {
             writeField(field);
             break;
         }
-        if (!entry.value.empty()) storeFormValue(record_, field, basicVal(entry.value));
+        if (!entry.value.empty()) {
+            double value = basicVal(entry.value);
+            if (!formValueFits(field, value)) {
+                std::string message;
+                ERRBEEP(ctx_, message, entry.value);
+                continue;
+            }
+            storeFormValue(record_, field, value);
+        }
         writeField(field);
         if (entry.backFlag) {
             if (k > 0) --k;

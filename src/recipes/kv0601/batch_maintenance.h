@@ -58,7 +58,7 @@ private:
     bool batchItemShown_ = false;  // row 5 shows a batch item's name
     enum class ListHolds { Nothing, BatchItems, Ingredients };
     ListHolds listHolds_ = ListHolds::Nothing;
-    LookupList list_;
+    LookupList list_{{.browse = LookupBrowse::Browse}};
 };
 
 }  // namespace kv

@@ -51,7 +51,7 @@ private:
     int position_ = 1;  // the shown sub-recipe
     SubRecipe record_;  // its record as read; the name goes in as typed
     ScreenLines lines_;
-    LookupList ingredientList_;
+    LookupList ingredientList_{{.browse = LookupBrowse::Browse}};
 };
 
 }  // namespace kv

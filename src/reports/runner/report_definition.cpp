@@ -1,7 +1,9 @@
 #include "reports/runner/report_definition.h"
 
+#include "reports/compiler/compiled_report.h"
 #include "reports/compiler/formula_number.h"
 #include "reports/compiler/formula_sources.h"
+#include "reports/compiler/template_check.h"
 #include "reports/editor/formula_text.h"
 #include "reports/editor/template_file.h"
 
@@ -27,6 +29,28 @@ std::string withoutLiterals(std::string_view text) {
     return out;
 }
 
+std::string outOfStep(const std::string& name) {
+    return name + ".PRE does not match its template: compile " + name + " again in the report writer";
+}
+
+// The compiled file is what the compiler makes of the template now, apart from the
+// printer texts of lines 9 and 10, which come from the settings of the compile. A
+// template saved after its compile (the compile did not run, the files were brought in
+// apart) would otherwise print the old cells and conditions under its new headers.
+bool compiledFromTemplate(const ReportTemplate& tpl, const std::string& compiledBytes) {
+    if (!checkTemplate(tpl, storeDictionary()).empty()) return false;
+    std::vector<std::string> now = compiledReportLines(tpl, storeDictionary(), "");
+    std::string_view bytes = compiledBytes;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        std::size_t end = bytes.find("\r\n");
+        if (end == std::string_view::npos) return false;
+        bool printerText = i == 8 || i == 9;
+        if (!printerText && bytes.substr(0, end) != now[i]) return false;
+        bytes.remove_prefix(end + 2);
+    }
+    return bytes.empty();
+}
+
 class DefinitionCheck {
 public:
     DefinitionCheck(ReportDefinition& r, std::string& message) : r_(r), c_(r.compiled), message_(message) {}
@@ -40,9 +64,7 @@ private:
         message_ = std::move(text);
         return false;
     }
-    bool recompile() {
-        return refuse(r_.name + ".PRE does not match its template: compile " + r_.name + " again in the report writer");
-    }
+    bool recompile() { return refuse(outOfStep(r_.name)); }
 
     bool dataFile() {
         char code = r_.tpl.dataFileCode;
@@ -207,13 +229,18 @@ std::optional<ReportDefinition> loadReportDefinition(FileSystem& files, const st
         return std::nullopt;
     }
     std::string error;
-    auto compiled = readCompiledReport(files.readAll(compiledPath), error);
+    std::string compiledBytes = files.readAll(compiledPath);
+    auto compiled = readCompiledReport(compiledBytes, error);
     if (!compiled) {
         message = "The compiled report " + name + ".PRE is damaged (" + error + "): compile it again";
         return std::nullopt;
     }
     report.compiled = std::move(*compiled);
     if (!checkReportDefinition(report, message)) return std::nullopt;
+    if (!compiledFromTemplate(report.tpl, compiledBytes)) {
+        message = outOfStep(name);
+        return std::nullopt;
+    }
     return report;
 }
 

@@ -1,5 +1,7 @@
 #include "reports/runner/report_picture.h"
 
+#include <cmath>
+
 #include "common/print_picture.h"
 
 namespace kv {
@@ -28,7 +30,8 @@ std::string numberField(std::string_view field, double number, bool separators) 
     bool commas = separators && whole.find(',') != std::string_view::npos;
     std::string plain = std::string(left, '#') + (point != std::string_view::npos ? "." + std::string(right, '#') : "");
     std::string formatted = formatPicture(plain, {number});
-    if (!commas) return formatted;
+    // An infinity is written as the suite writes it ("%INF"): it has no digits to group.
+    if (!commas || !std::isfinite(number)) return formatted;
 
     // The plain digits again, with separators between the groups of the whole part.
     std::string_view s = formatted;

@@ -36,6 +36,15 @@ ReportValue fieldValue(const Record& record, const FieldDef& field) {
     return record.number(field.dataNumber);
 }
 
+// The CSV text of segment 1 ("text," as compiled): the text without its blanks and its
+// comma, or nothing when the text is blank.
+std::string leadingColumn(std::string_view segment) {
+    std::string_view s = trimBlanks(segment);
+    if (!s.empty() && s.back() == ',') s.remove_suffix(1);
+    std::string text = trimmed(s);
+    return text.empty() ? text : text + ",";
+}
+
 // A value as a group label shows it.
 std::string labelText(const ReportValue& v) { return v.isText() ? trimmed(v.textValue()) : trimmed(numberText(v.number())); }
 
@@ -255,6 +264,9 @@ private:
             // The compiler writes "," for the empty text after the last cell: a comma
             // there would add an empty column to every row.
             if (j + 1 == c_.segments.size() && j > 0 && trimmed(s) == ",") return std::string();
+            // Segment 1 is the text before the first cell closed by its comma; a blank
+            // text (the editor puts no cell in column 8) is no column.
+            if (j == 0) return leadingColumn(s);
             return trimmed(s);
         };
         std::string line = segment(0);

@@ -16,12 +16,31 @@ constexpr int ListRows = 20;
 constexpr int KeyBarRow = 23;
 constexpr int MessageRow = 24;
 
+// The store's read lock while the runner reads the store's files (the report library,
+// a report's files and its data, which the run holds in memory), let go at the end of
+// the scope: the list waiting for a key never holds back a save another terminal lands.
+class StoreReading {
+public:
+    explicit StoreReading(Context& ctx) : ctx_(ctx), taken_(!ctx.storeLock) { holdStoreForReading(ctx); }
+    ~StoreReading() {
+        if (taken_) ctx_.storeLock.reset();
+    }
+    StoreReading(const StoreReading&) = delete;
+    StoreReading& operator=(const StoreReading&) = delete;
+
+private:
+    Context& ctx_;
+    bool taken_;  // the lock was not held before: it goes with this scope
+};
+
 }  // namespace
 
 void ReportRunnerProgram::run(Context& ctx) {
     ctx_ = &ctx;
-    holdStoreForReading(ctx);
-    entries_ = readReportDirectory(ctx.files, ctx.state.DataPath);
+    {
+        StoreReading reading(ctx);
+        entries_ = readReportDirectory(ctx.files, ctx.state.DataPath);
+    }
     buildLines();
     draw();
     if (entries_.empty()) showMessage("No reports in the library yet: design one with the report writer");
@@ -135,7 +154,11 @@ void ReportRunnerProgram::runChosen() {
     ReportRunOptions options;
     options.progress = [&](int done, int total) { return showProgress(name, done, total); };
     std::string message;
-    auto prepared = prepareReport(*ctx_, name, options, message);
+    std::optional<PreparedReport> prepared;
+    {
+        StoreReading reading(*ctx_);
+        prepared = prepareReport(*ctx_, name, options, message);
+    }
     if (prepared && prepared->output.stopped) message = name + " stopped: nothing was printed or written";
     else if (prepared) deliverReport(*ctx_, *prepared, {ctx_->state.DataPath, reportFolder_}, message);
     draw();

@@ -4,7 +4,8 @@
 // while it works, F1 stops it with nothing printed), sends a standard report to the
 // printer and writes a comma-separated one to its CSV file, and says how it went. F1 on
 // the list goes back to the main menu. The store is read under the read lock, so a run
-// never sees half of a save.
+// never sees half of a save; the lock is held only while the files are read, never while
+// the list waits for a key.
 #pragma once
 
 #include <string>

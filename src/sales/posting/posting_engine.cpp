@@ -222,13 +222,12 @@ void PostingEngine::restoreIfAsked(std::vector<SalesItem>& items, std::vector<bo
     std::string path = storePath<StagedItem>(*ctx_);
     std::vector<StagedItem> staged = allRecords(openStoreFile<StagedItem>(*ctx_));
     restoreStagedFigures(items, staged, changed);
-    // The staging file is consumed with the save: emptied in it, removed after it.
-    tx.replaceContent(ctx_->files.resolve(nameOnDisk(path)), "");
-    stagingToRemove_ = ctx_->files.resolve(nameOnDisk(path));
+    // The staging file is consumed with the save: its removal lands with the restored
+    // figures or not at all, so a crash never leaves it half consumed.
+    tx.remove(ctx_->files.resolve(nameOnDisk(path)));
 }
 
 void PostingEngine::finish(Outcome outcome) {
-    if (!stagingToRemove_.empty()) ctx_->files.remove(stagingToRemove_);
     SharedState& s = ctx_->state;
     for (size_t k = 1; k < s.JobParams.size(); ++k) s.JobParams[k].clear();
     s.ReturnRoute.clear();

@@ -47,8 +47,6 @@ private:
     double dayVolume_ = 0;
     DaySerial today_ = 0;
     DaySerial postingDate_ = 0;
-    // The staging file a save has emptied, removed once the save has landed.
-    std::string stagingToRemove_;
 };
 
 }  // namespace kv

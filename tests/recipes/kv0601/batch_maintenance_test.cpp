@@ -183,8 +183,10 @@ TEST(BatchScreen, TheLookUpListsHoldBatchItemsOrIngredients) {
     t.run("U?<Down><Enter><Enter>");
     EXPECT_EQ(t.header(), "[BATCH ITEM NUMBER   1]|  5|CHILI (BAT)       |  5.00|GL");
     EXPECT_EQ(t.store.batches.read(1).batchItem(), 5);
+    // The program's browse list: its own status line, and F1 does not leave it.
     BatchScreen u;
-    u.run("R1<Enter>?");
+    u.run("R1<Enter>?<F1>");
+    EXPECT_NE(u.h.console.row(25).find("\x11\xD9-paste \xB3"), std::string::npos) << u.h.console.row(25);
     EXPECT_EQ(u.at(8, 51, 25), "001   ONION              ");
     EXPECT_EQ(u.at(11, 51, 25), "006   CHICKEN BROTH      ");
     EXPECT_EQ(u.at(12, 51, 25), "008   HERBS              ");
@@ -256,6 +258,29 @@ TEST(BatchScreen, UpdateMovesBetweenTheTwoFieldsAndFOneWrites) {
     EXPECT_EQ(u.store.batches.read(1).yield(), 5.0f);
     EXPECT_EQ(u.store.batches.read(1).batchItem(), 5);
     EXPECT_EQ(u.header(), "[BATCH ITEM NUMBER   1]|  5|CHILI (BAT)       |  5.00|GL");
+}
+
+// A value that its field cannot hold in the file (an int16 batch item, a single yield) is
+// refused with the error box and asked again; nothing is written.
+TEST(BatchScreen, AHeaderValueTheFileCannotHoldIsAskedAgain) {
+    static const struct {
+        std::string keys, value;
+        std::pair<int, int> askedAt;
+    } cases[] = {
+        {"U1E9", "1E9", {5, 31}},
+        {"U<Enter>9E+38<Enter>", "9E+38", {6, 31}},
+        {"U<Enter>-2E+38<Enter>", "-2E+38", {6, 31}},
+    };
+    for (const auto& c : cases) {
+        BatchScreen s;
+        std::string batches = s.batches();
+        EXPECT_EQ(s.run(c.keys + "<Esc>"), "<script exhausted>") << c.keys;
+        EXPECT_EQ(s.screen.cursor(), c.askedAt) << c.keys;
+        EXPECT_EQ(s.batches(), batches) << c.keys;
+        BatchScreen t;
+        t.run(c.keys);
+        EXPECT_TRUE(t.screen.showsErrorBox(c.value)) << c.keys;
+    }
 }
 
 TEST(BatchScreen, SearchByNumberOrByTheBatchItemsName) {

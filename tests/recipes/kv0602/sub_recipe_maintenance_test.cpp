@@ -179,9 +179,11 @@ TEST(SubRecipeScreen, AQuestionMarkOpensTheIngredientList) {
     EXPECT_EQ(s.at(3, 6, 5), "    2");
     EXPECT_EQ(s.at(3, 14, 21), "BUTTER            TB ");
     EXPECT_EQ(s.cursor(), (std::pair{3, 39}));
+    // The program's browse list: its own status line, and F1 does not leave it.
     SubRecipeScreen t;
-    t.run("U<Enter>?");
+    t.run("U<Enter>?<F1>");
     EXPECT_EQ(t.at(8, 51, 25), "001   ONION              ");
+    EXPECT_NE(t.h.console.row(25).find("\x11\xD9-paste \xB3"), std::string::npos) << t.h.console.row(25);
 }
 
 TEST(SubRecipeScreen, ArrowsMoveRoundTheNameAndTheLines) {
@@ -226,7 +228,7 @@ TEST(SubRecipeScreen, SearchFindsByNameTextOrNumber) {
 }
 
 TEST(SubRecipeScreen, ASearchThatFindsNothingShowsTheErrorBoxAndAsksAgain) {
-    for (std::string typed : {"0", "4", "NOTHING"}) {
+    for (std::string typed : {"0", "4", "NOTHING", "4294967297"}) {
         SubRecipeScreen s;
         s.run("NS" + typed + "<Enter><idle 50>");
         EXPECT_TRUE(s.showsErrorBox(typed)) << typed;

@@ -179,5 +179,42 @@ TEST(ReportDefinition, LoadingFromTheDataFolder) {
     EXPECT_EQ(message, "The report template STOCK.RPT contains errors");
 }
 
+// A template changed after its compile (its compile never ran, or the files came in
+// apart) would print the old cells under the new headers: the compiled file must be what
+// the compiler makes of the template; only the printer texts of the compile may differ.
+TEST(ReportDefinition, ACompiledFileThatIsNotItsTemplatesIsRefused) {
+    testing::TempDir dir;
+    PosixFileSystem files;
+    ReportTemplate compiled = oneCell("D43*2");
+    dir.write("STOCK.PRE", compiledText(compiled, ""));
+    std::string message;
+    dir.write("STOCK.RPT", encodeTemplate(compiled));
+    EXPECT_TRUE(loadReportDefinition(files, dir.path(), "STOCK", message)) << message;
+    ReportTemplate wide = compiled;
+    wide.writeText(0, 90, "X");
+    dir.write("STOCK.PRE", compiledText(wide, "<S>{R}"));
+    dir.write("STOCK.RPT", encodeTemplate(wide));
+    EXPECT_TRUE(loadReportDefinition(files, dir.path(), "STOCK", message)) << message;
+
+    dir.write("STOCK.PRE", compiledText(compiled, ""));
+    static const struct {
+        const char* what;
+        void (*change)(ReportTemplate&);
+    } changes[] = {
+        {"formula", [](ReportTemplate& t) { t.cells[0].formula = "D43*3"; }},
+        {"format", [](ReportTemplate& t) { t.control.format = "C"; }},
+        {"condition", [](ReportTemplate& t) { t.control.printIf = "D43>1"; }},
+        {"sort", [](ReportTemplate& t) { t.control.primarySortKey = "D01"; }},
+        {"text", [](ReportTemplate& t) { t.writeText(2, 30, "EACH"); }},
+    };
+    for (const auto& c : changes) {
+        ReportTemplate changed = compiled;
+        c.change(changed);
+        dir.write("STOCK.RPT", encodeTemplate(changed));
+        EXPECT_FALSE(loadReportDefinition(files, dir.path(), "STOCK", message)) << c.what;
+        EXPECT_EQ(message, "STOCK.PRE does not match its template: compile STOCK again in the report writer") << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace kv

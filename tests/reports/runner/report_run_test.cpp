@@ -81,6 +81,26 @@ TEST(ReportRun, CommaSeparatedDemoReport) {
     }));
 }
 
+// The editor cannot start a cell in column 8 of its view, so a CSV template designed there
+// has one blank before its first cell: that blank is no column of its own, while a text
+// there is one.
+TEST(ReportRun, CommaSeparatedRowsStartWithTheFirstCell) {
+    ReportTemplate t = newTemplate('3', "");
+    t.control.format = "C";
+    t.writeText(0, 8, "Item,Price");
+    t.cells[0] = testing::alphaCell(18, "D01");
+    t.cells[1] = testing::numericCell("N", 3, 2, false, false, "D04");
+    t.placeCell(0, 9);
+    t.placeCell(1, 30);
+    std::string file = salesItemFile().substr(0, 200);
+    EXPECT_EQ(printed(t, file), (Lines{"Item,Price", "\"CHEESEBURGER\",6.50"}));
+
+    t.unplaceCell(0);
+    t.writeText(2, 8, "X");
+    t.placeCell(0, 10);
+    EXPECT_EQ(printed(t, file), (Lines{"Item,Price", "X,\"CHEESEBURGER\",6.50"}));
+}
+
 std::string financialDay(const std::string& date, int week, double sales) {
     Record day(fieldTableFor(DataFileCode::Financial));
     day.setText(91, date);

@@ -66,6 +66,38 @@ TEST(ReportRunnerProgram, APrinterNotReadyPrintsTheWholeReportAgain) {
     EXPECT_TRUE(off.printer.output().empty());
 }
 
+// A console that, each time the program waits for a key, tries what a save landing in
+// another terminal does: take the store's landing lock.
+class LandingProbe : public testing::ScriptConsole {
+public:
+    LandingProbe(FileSystem& files, std::string lockFile) : files_(files), lockFile_(std::move(lockFile)) {}
+    std::vector<bool> landed;
+
+protected:
+    Key readKey() override {
+        landed.push_back(files_.lock(lockFile_, LockKind::Exclusive, LockWait::No) != nullptr);
+        return ScriptConsole::readKey();
+    }
+
+private:
+    FileSystem& files_;
+    std::string lockFile_;
+};
+
+// The runner reads the store under its read lock and holds the report in memory: the
+// list waiting for a key, before and after a run, holds no lock, so a save that another
+// terminal is landing is not held back.
+TEST(ReportRunnerProgram, TheListWaitsWithoutHoldingTheStore) {
+    DemoRun h;
+    LandingProbe console(h.files, h.dir.path() + "KVSAVE.LCK");
+    console.type("<Enter><idle 9><Down>");
+    Context ctx(console, h.printer, h.clock, h.launcher, h.files, h.ctx.state);
+    ReportRunnerProgram program;
+    EXPECT_THROW(runProgram(ctx, program), testing::ScriptExhausted);
+    EXPECT_EQ(h.printer.output(), goldenBytes("STOCKUSE") + "\f");
+    EXPECT_EQ(console.landed, (std::vector<bool>{true, true, true}));
+}
+
 TEST(ReportRunnerProgram, AnEmptyLibrary) {
     testing::Harness h;
     h.type("<Enter><F1>");

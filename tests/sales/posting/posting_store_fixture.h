@@ -52,6 +52,30 @@ struct PostingStore {
     }
 };
 
+// Beef at 3.20 a pound (16 ounces), costed for the current period; a bun with no cost
+// yet, bought at 2.40 for 12; cheese at a fixed 0.50. The burger: 4 oz beef, a bun and
+// twice the sauce sub-recipe (0.1 cheese). Soda has no recipe.
+inline PostingStore burgerStore() {
+    PostingStore s;
+    InventoryItem beef = makeInventoryItem({"BEEF", "LB", "OZ", 16});
+    beef.fields().setSingle(61, 3.2f);
+    InventoryItem bun = makeInventoryItem({"BUN", "EA", "EA", 1, {{2.4f, 12}}});
+    InventoryItem cheese = makeInventoryItem({"CHEESE", "EA", "EA", 1});
+    cheese.fields().setSingle(61, 0.3f);
+    cheese.setFixedCost(0.5f);
+    s.inventory = {beef, bun, cheese};
+    s.subRecipes = {makeSubRecipe("SAUCE", {{3, 0.1}})};
+    s.recipes = {makeRecipe("BURGER", {{1, 4.0}, {2, 1.0}, {-1, 2.0}})};
+    s.items = {makeSalesItem({"BURGER", 1.5f, 1, 0, 0, " ", {3, 1, 1, 0, 0}}),
+               makeSalesItem({"ZERO", 0.0f, 0, 0, 0, " ", {2, -2, 0, 0, 0}}),
+               makeSalesItem({"SODA", 1.0f, 0, 0, 0, " ", {5, 0, 0, 6.0f, 0}})};
+    HourlySales h1, h2;
+    h1.setSalesDollars(100);
+    h2.setSalesDollars(150);
+    s.hours = {h1, h2};
+    return s;
+}
+
 // Today and the posting date of the tests: a Tuesday (weekday 5) and the day before.
 inline const DaySerial Today = 740000;
 inline const DaySerial Yesterday = Today - 1;
