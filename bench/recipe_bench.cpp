@@ -1,8 +1,8 @@
 // Costs every recipe of a store of the greatest size for the quick reference report:
 // 999 inventory items, 999 sub-recipes of 20 lines and 999 recipes of 20 lines, half of
-// them sub-recipes, printed to memory. The baseline, measured in the same run, reads the
-// very records the costing reads, without costing or printing; the ratio is what the
-// costing and the report add to the reading.
+// them sub-recipes, printed to memory. The baseline, measured in the same run, is the
+// floor of that work: each record of the three files read once, without costing or
+// printing; the ratio is what the costing and the report add to it.
 #include <benchmark/benchmark.h>
 
 #include "timing_reporter.h"
@@ -78,23 +78,15 @@ MaximumStore& store() {
     return s;
 }
 
-// Baseline: the records the quick reference reads, read and nothing more.
-void BM_ReadRecipeRecords(benchmark::State& state) {
+// Baseline, the floor of the report's file work: every record of the three files it
+// reads, each read once.
+void BM_ReadEachRecordOnce(benchmark::State& state) {
     MaximumStore& s = store();
     for (auto _ : state) {
         size_t seen = 0;
-        for (int r = 1; r <= Records; ++r) {
-            Recipe recipe = s.recipes->read(r);
-            for (int k = 1; k <= Lines; ++k) {
-                int n = recipe.ingredient(k);
-                if (n > 0) {
-                    seen += s.inventory->read(n).bytes().size();
-                } else if (n < 0) {
-                    SubRecipe sub = s.subRecipes->read(-n);
-                    for (int j = 1; j <= Lines; ++j) seen += s.inventory->read(sub.ingredient(j)).bytes().size();
-                }
-            }
-        }
+        for (int r = 1; r <= s.recipes->count(); ++r) seen += s.recipes->read(r).bytes().size();
+        for (int n = 1; n <= s.subRecipes->count(); ++n) seen += s.subRecipes->read(n).bytes().size();
+        for (int n = 1; n <= s.inventory->count(); ++n) seen += s.inventory->read(n).bytes().size();
         benchmark::DoNotOptimize(seen);
     }
     state.counters["per recipe"] =
@@ -114,7 +106,7 @@ void BM_QuickReferenceReport(benchmark::State& state) {
         benchmark::Counter(Records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_ReadRecipeRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEachRecordOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickReferenceReport)->Unit(benchmark::kMillisecond);
 
 
@@ -125,10 +117,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     kv::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto base = reporter.time("BM_ReadRecipeRecords"), report = reporter.time("BM_QuickReferenceReport");
+    auto base = reporter.time("BM_ReadEachRecordOnce"), report = reporter.time("BM_QuickReferenceReport");
     if (base && report) {
         double baseUs = *base * 1000.0 / kv::Records, reportUs = *report * 1000.0 / kv::Records;
-        std::printf("\nper recipe: quick reference %.2f us, reading the same records %.2f us, ratio %.2f\n",
+        std::printf("\nper recipe: quick reference %.2f us, each record of its files read once %.2f us, "
+                    "ratio %.2f (goal <= 2)\n",
                     reportUs, baseUs, reportUs / baseUs);
     }
     benchmark::Shutdown();

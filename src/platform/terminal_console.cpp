@@ -3,7 +3,6 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/attribute_filter.h"
+#include "platform/captured_output.h"
 #include "platform/colour_map.h"
 #include "platform/cp437.h"
 #include "platform/ending_signals.h"
@@ -107,32 +108,18 @@ bool knowsCursorStyle(const char* term) {
     return false;
 }
 
-// Sends standard output to /dev/null for its lifetime (when it can).
-class QuietOutput {
-public:
-    QuietOutput() {
-        devNull_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (devNull_ >= 0) saved_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
-        if (saved_ >= 0 && ::dup2(devNull_, STDOUT_FILENO) < 0) {
-            ::close(saved_);
-            saved_ = -1;
-        }
-    }
-    ~QuietOutput() {
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDOUT_FILENO);
-            ::close(saved_);
-        }
-        if (devNull_ >= 0) ::close(devNull_);
-    }
-    QuietOutput(const QuietOutput&) = delete;
-    QuietOutput& operator=(const QuietOutput&) = delete;
-    bool active() const { return saved_ >= 0; }
+// Whether the terminal takes synchronized output (private mode 2026: the terminal shows
+// an update only once all of it has come): its terminfo entry says so, or it is one of
+// the families that follow xterm's private modes and pass over those they lack.
+bool takesSynchronizedOutput(const char* term) {
+    return !terminfo::string("Sync").empty() || knowsCursorStyle(term);
+}
 
-private:
-    int devNull_ = -1;
-    int saved_ = -1;
-};
+constexpr std::string_view BeginSynchronized = "\x1b[?2026h";
+// An update this short travels in one piece (one packet of a remote link) and shows
+// whole anyway; longer ones are wrapped in synchronized output.
+constexpr std::size_t LongestUnwrappedUpdate = 256;
+constexpr std::string_view EndSynchronized = "\x1b[?2026l";
 
 }  // namespace
 
@@ -151,6 +138,9 @@ struct TerminalConsole::Terminal {
     std::string cursorStyle;          // Ss with its parameter, or empty when unknown
     std::optional<int> cursorStyleSent;
     std::optional<int> visibilitySent;
+    CapturedOutput output;
+    AttributeFilter attributes;
+    bool synchronized = false;
 
     explicit Terminal(const std::optional<ScreenGrid>& adopted) {
         if (auto inherited = inheritedShellModes()) {
@@ -183,6 +173,7 @@ struct TerminalConsole::Terminal {
         std::string ss = terminfo::string("Ss");
         if (!ss.empty()) cursorStyle = ss;
         else if (knowsCursorStyle(std::getenv("TERM"))) cursorStyle = "\033[%p1%d q";
+        synchronized = takesSynchronizedOutput(std::getenv("TERM"));
         if (adopted) {
             adopt(*adopted);
         } else {
@@ -209,6 +200,8 @@ struct TerminalConsole::Terminal {
     ~Terminal() {
         disarmTerminalRestore();
         if (screen == nullptr) return;
+        // The updates leave their last colours in force; the shell gets the reset ones.
+        terminfo::send(terminfo::string("sgr0"));
         if (!cursorStyle.empty()) terminfo::send(terminfo::format(cursorStyle, 0));
         curs_set(1);
         endwin();
@@ -242,13 +235,15 @@ struct TerminalConsole::Terminal {
         std::string resume = terminfo::string("smcup") + terminfo::string("smkx");
         termios programModes{};
         ::tcgetattr(STDOUT_FILENO, &programModes);
-        armTerminalRestore(STDOUT_FILENO, reset, haveShellModes ? &shellModes : nullptr, resume, programModes);
+        // The terminal's own descriptor: a signal may come while an update is being caught.
+        armTerminalRestore(output.terminalFd(), reset, haveShellModes ? &shellModes : nullptr, resume, programModes);
     }
 
     // Everything drawn again, as if the terminal showed nothing (after a stop, or for
     // Ctrl-L): curses forgets what it believes is on the screen.
     void repaintAll(const Console& con) {
         shown.reset();
+        attributes.forget();
         cursorStyleSent.reset();
         // Curses sends nothing for a visibility it believes in force: the terminal shows
         // the cursor now (a stop gave it back so), and curses is told the same.
@@ -293,19 +288,43 @@ struct TerminalConsole::Terminal {
     // already, has received nothing. Curses believes the cursor at the top left and the
     // attributes off; both are made true on the terminal by absolute sequences.
     void adopt(const ScreenGrid& grid) {
-        bool quiet = false;
-        {
-            QuietOutput silence;
-            quiet = silence.active();
-            keypad(stdscr, TRUE);
-            setUpColours();
-            for (int r = 1; r <= ScreenRows; ++r) drawRow(stdscr, grid, r);
-            wmove(stdscr, 0, 0);
-            wnoutrefresh(stdscr);
-            doupdate();
-        }
+        std::fflush(stdout);
+        bool quiet = output.begin();
+        keypad(stdscr, TRUE);
+        setUpColours();
+        for (int r = 1; r <= ScreenRows; ++r) drawRow(stdscr, grid, r);
+        wmove(stdscr, 0, 0);
+        wnoutrefresh(stdscr);
+        doupdate();
+        std::fflush(stdout);
+        (void)output.end();  // what the terminal shows already
         shown = grid;
-        if (quiet) terminfo::send(terminfo::string("sgr0") + terminfo::format(terminfo::string("cup"), 0, 0));
+        if (quiet) {
+            output.send(terminfo::string("sgr0") + terminfo::format(terminfo::string("cup"), 0, 0));
+            attributes.assumeReset();
+        }
+    }
+
+    // Runs `paint` (curses calls that update the terminal) with its whole output sent in
+    // one write, its colour changes trimmed, and wrapped in synchronized output where the
+    // terminal takes it and the update is long enough to arrive in pieces.
+    template <class Paint>
+    void sendUpdate(Paint paint) {
+        std::fflush(stdout);
+        // After endwin() curses sets the terminal modes again in its next update, which
+        // needs the terminal itself on descriptor 1.
+        if (isendwin() || !output.begin()) {
+            paint();
+            std::fflush(stdout);
+            attributes.forget();
+            return;
+        }
+        paint();
+        std::fflush(stdout);
+        std::string bytes = attributes.filter(output.end());
+        if (synchronized && bytes.size() > LongestUnwrappedUpdate)
+            bytes = std::string(BeginSynchronized) + bytes + std::string(EndSynchronized);
+        output.send(bytes);
     }
 
     bool fits() const {
@@ -331,9 +350,11 @@ struct TerminalConsole::Terminal {
             int x = std::max(0, (cols - static_cast<int>(text.size())) / 2);
             mvwaddnstr(stdscr, y, x, text.c_str(), static_cast<int>(text.size()));
         }
-        setVisibility(0);
-        wnoutrefresh(stdscr);
-        doupdate();
+        sendUpdate([&] {
+            setVisibility(0);
+            wnoutrefresh(stdscr);
+            doupdate();
+        });
     }
 
     void setVisibility(int visibility) {
@@ -378,9 +399,11 @@ struct TerminalConsole::Terminal {
         for (int r = 1; r <= ScreenRows; ++r)
             if (!shown || !sameRow(grid, *shown, r)) drawRow(stdscr, grid, r);
         shown = grid;
-        setCursor(con);
-        wnoutrefresh(stdscr);
-        doupdate();
+        sendUpdate([&] {
+            setCursor(con);
+            wnoutrefresh(stdscr);
+            doupdate();
+        });
     }
 
     // After a resize: curses has resized its windows; repaint everything.

@@ -17,11 +17,16 @@
 // next program in the environment (KV_TTY_SHELL_MODES), so whichever program ends the
 // suite gives the shell back its own modes. The next program calls adoptScreen() with the
 // grid the previous one left. At start the console then draws that grid and runs curses'
-// first update with the output sent to /dev/null: that update (enter the alternate
+// first update with the output caught and dropped: that update (enter the alternate
 // screen, clear, paint) is exactly what curses would have done, so its picture of the
 // physical screen (curscr) is now the grid, while the terminal has received nothing. The
-// output then goes back to the terminal and the cursor is moved by absolute address; the
-// following updates send only the cells that differ.
+// attributes are reset and the cursor is moved by absolute address; the following
+// updates send only the cells that differ.
+//
+// Each update reaches the terminal in one write: curses' output is caught in memory
+// (platform/captured_output.h), its colour changes trimmed (platform/attribute_filter.h),
+// and a long update is wrapped in synchronized output (private mode 2026) where the
+// terminal takes it, so that a slow link never shows a half-drawn screen.
 #pragma once
 
 #include <chrono>

@@ -1,12 +1,18 @@
 #include "recipes/costing/recipe_cost.h"
 
+#include "recipes/costing/costing_cache.h"
 #include "recipes/costing/ingredient_cost.h"
 #include "recipes/costing/line_texts.h"
 #include "recipes/costing/sub_recipe_cost.h"
 
 namespace kv {
 
-RecipeLineCost costRecipeIngredient(double n, const IngredientFiles& files) {
+namespace {
+
+// The recipe line rule, with sub-recipe s costed by `subRecipeOf(s)` and inventory item n
+// (a record of the file) given with its recipe unit cost by `itemOf(n, unitCost)`.
+template <class SubRecipeOf, class ItemOf>
+RecipeLineCost costRecipeLine(double n, const IngredientFiles& files, SubRecipeOf subRecipeOf, ItemOf itemOf) {
     RecipeLineCost result;
     if (n == 0) return result;
     if (n > files.inventoryCount()) {
@@ -15,7 +21,7 @@ RecipeLineCost costRecipeIngredient(double n, const IngredientFiles& files) {
         return result;
     }
     if (n < 0) {
-        SubRecipeCost sub = subRecipeCost(-n, files);
+        const SubRecipeCost& sub = subRecipeOf(-n);
         result.text = sub.lineText;
         result.unitCost = sub.cost;
         if (!files.isSubRecipe(-n)) {
@@ -33,11 +39,35 @@ RecipeLineCost costRecipeIngredient(double n, const IngredientFiles& files) {
         result.text = InvalidItemText;
         return result;
     }
-    InventoryItem item = files.inventoryItem(static_cast<int>(n));
     result.status = LineStatus::Inventory;
+    const InventoryItem& item = itemOf(static_cast<int>(n), result.unitCost);
     result.text = item.name() + " " + item.recipeUnit();
-    result.unitCost = recipeUnitCost(item);
     return result;
+}
+
+}  // namespace
+
+RecipeLineCost costRecipeIngredient(double n, const IngredientFiles& files) {
+    SubRecipeCost sub;
+    InventoryItem item;
+    return costRecipeLine(
+        n, files,
+        [&](double s) -> const SubRecipeCost& { return sub = subRecipeCost(s, files); },
+        [&](int i, float& unitCost) -> const InventoryItem& {
+            item = files.inventoryItem(i);
+            unitCost = recipeUnitCost(item);
+            return item;
+        });
+}
+
+RecipeLineCost costRecipeIngredient(double n, CostingCache& cache) {
+    return costRecipeLine(
+        n, cache.files(), [&](double s) -> const SubRecipeCost& { return cache.subRecipe(s); },
+        [&](int i, float& unitCost) -> const InventoryItem& {
+            const CostedItem& costed = cache.inventoryItem(i);
+            unitCost = costed.recipeUnitCost;
+            return costed.item;
+        });
 }
 
 RecipeCost recipeCost(std::span<const CostedLine> lines) {

@@ -12,6 +12,8 @@
 
 namespace kv {
 
+class CostingCache;
+
 inline constexpr int RecipeLines = 20;
 
 // One ingredient line of the record on a screen.
@@ -49,6 +51,8 @@ struct RecipeLineCost {
 // Costs the number `n` of a recipe line (a whole number) against the files: reads the
 // inventory item or the sub-recipe (and its items) it names.
 RecipeLineCost costRecipeIngredient(double n, const IngredientFiles& files);
+// The same, reading through `cache` (for a screen or run that costs many lines).
+RecipeLineCost costRecipeIngredient(double n, CostingCache& cache);
 
 struct RecipeCost {
     std::array<float, RecipeLines> lineCosts{};

@@ -10,6 +10,8 @@
 
 namespace kv {
 
+class CostingCache;
+
 struct SubRecipeCost {
     // The whole sub-recipe once (a recipe line's portion multiplies it). For a bad
     // sub-recipe, what its lines before the bad one added; 0 when s is out of range.
@@ -26,5 +28,9 @@ struct SubRecipeCost {
 // Costs sub-recipe `s` (a recipe line holding -s). Reads sub-recipe s and the inventory
 // items its lines name; lines after a bad one are not read.
 SubRecipeCost subRecipeCost(double s, const IngredientFiles& files);
+
+// The same for `sub`, a record of the sub-recipe file already read, with its inventory
+// items read through `cache` (CostingCache::subRecipe keeps whole results).
+SubRecipeCost subRecipeCost(const SubRecipe& sub, CostingCache& cache);
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/print_picture.h"
-#include "recipes/costing/ingredient_cost.h"
+#include "recipes/costing/costing_cache.h"
 #include "recipes/costing/line_texts.h"
 #include "recipes/reports/report_pages.h"
 #include "recipes/reports/two_column_listing.h"
@@ -27,24 +27,24 @@ constexpr std::string_view InvalidBatchItemName = "*INVALID INVT #*";
 
 // A batch line as the report prints it: an inventory item at batch unit cost; a number
 // beyond the inventory file costs 0 and reads as on the screen.
-std::optional<ListingLine> reportLine(const IngredientLine& line, const IngredientFiles& ingredients) {
+std::optional<ListingLine> reportLine(const IngredientLine& line, CostingCache& ingredients) {
     if (line.ingredient < 1) return std::nullopt;
     ListingLine printed{static_cast<float>(line.ingredient), std::string(InvalidBatchItemText), line.portion(),
                         "  ", 0};
     if (ingredients.isInventoryItem(line.ingredient)) {
-        InventoryItem item = ingredients.inventoryItem(line.ingredient);
-        printed.description = item.name();
-        printed.unitLabel = item.inventoryUnit();
-        printed.cost = batchUnitCost(item) * line.portion();
+        const CostedItem& item = ingredients.inventoryItem(line.ingredient);
+        printed.description = item.item.name();
+        printed.unitLabel = item.item.inventoryUnit();
+        printed.cost = item.batchUnitCost * line.portion();
     }
     return printed;
 }
 
-void reportBatch(TwoColumnListing& listing, int b, const BatchRecipe& batch, const IngredientFiles& ingredients) {
+void reportBatch(TwoColumnListing& listing, int b, const BatchRecipe& batch, CostingCache& ingredients) {
     int used = countLines(batch, [](const IngredientLine& line) { return line.ingredient > 0; });
     if (used == 0) return;
-    std::optional<InventoryItem> item;
-    if (ingredients.isInventoryItem(batch.batchItem())) item = ingredients.inventoryItem(batch.batchItem());
+    const InventoryItem* item = nullptr;
+    if (ingredients.isInventoryItem(batch.batchItem())) item = &ingredients.inventoryItem(batch.batchItem()).item;
     listing.beginRecord(b, item ? item->name() : std::string(InvalidBatchItemName), used, 4);
     float cost = printRecordLines(listing, batch, [&](const IngredientLine& line) { return reportLine(line, ingredients); });
     listing.emptyPrint();
@@ -56,8 +56,9 @@ void reportBatch(TwoColumnListing& listing, int b, const BatchRecipe& batch, con
 
 }  // namespace
 
-void printBatchReport(Printer& out, const ViewFile<BatchRecipe>& batches, const IngredientFiles& ingredients,
+void printBatchReport(Printer& out, const ViewFile<BatchRecipe>& batches, const IngredientFiles& files,
                       const ReportHeading& heading, std::string_view printerCodes) {
+    CostingCache ingredients(files);
     TwoColumnListing listing(out, std::string(LeftPicture), std::string(RightPicture), [&](TwoColumnListing& l) {
         printListingHeading(l, heading, Title, ColumnHeading);
     });

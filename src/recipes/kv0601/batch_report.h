@@ -1,6 +1,7 @@
 // Function 2 of the batch recipe program: the batch recipe report. Every batch with a
 // line, its ingredients in two columns at batch unit cost on a wide page, closed by the
-// batch cost and the theoretical yield in the batch item's unit. Only reads the files.
+// batch cost and the theoretical yield in the batch item's unit. Only reads the files,
+// each record once at most.
 #pragma once
 
 #include <string_view>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/print_picture.h"
-#include "recipes/costing/ingredient_cost.h"
+#include "recipes/costing/costing_cache.h"
 #include "recipes/costing/line_texts.h"
 #include "recipes/reports/report_pages.h"
 #include "recipes/reports/two_column_listing.h"
@@ -31,24 +31,24 @@ constexpr std::string_view NestedUnitLabel = "**";
 
 // A line of a sub-recipe as the listing prints it. A sub-recipe inside it shows its name
 // and costs nothing; a number beyond its file costs 0 and reads as on the screen.
-ListingLine listingLine(const IngredientLine& line, const IngredientFiles& ingredients) {
+ListingLine listingLine(const IngredientLine& line, CostingCache& ingredients) {
     ListingLine printed{static_cast<float>(line.ingredient), std::string(InvalidItemText), line.portion(), "  ", 0};
     if (line.namesSubRecipe()) {
         if (ingredients.isSubRecipe(-line.ingredient)) {
-            printed.description = ingredients.subRecipe(-line.ingredient).name().substr(0, 13) +
+            printed.description = ingredients.costedSubRecipe(-line.ingredient).record.name().substr(0, 13) +
                                   std::string(NestedListingMark);
             printed.unitLabel = NestedUnitLabel;
         }
     } else if (ingredients.isInventoryItem(line.ingredient)) {
-        InventoryItem item = ingredients.inventoryItem(line.ingredient);
-        printed.description = item.name();
-        printed.unitLabel = item.recipeUnit();
-        printed.cost = recipeUnitCost(item) * line.portion();
+        const CostedItem& item = ingredients.inventoryItem(line.ingredient);
+        printed.description = item.item.name();
+        printed.unitLabel = item.item.recipeUnit();
+        printed.cost = item.recipeUnitCost * line.portion();
     }
     return printed;
 }
 
-void listSubRecipe(TwoColumnListing& listing, int s, const SubRecipe& sub, const IngredientFiles& ingredients) {
+void listSubRecipe(TwoColumnListing& listing, int s, const SubRecipe& sub, CostingCache& ingredients) {
     int used = countLines(sub, [](const IngredientLine& line) { return !line.isEmpty(); });
     if (used == 0) return;
     listing.beginRecord(s, sub.name(), used, 5);
@@ -62,7 +62,7 @@ void listSubRecipe(TwoColumnListing& listing, int s, const SubRecipe& sub, const
 
 // The quick reference's cost of a sub-recipe: its inventory lines of at least one
 // thousandth at recipe unit cost; nothing for a sub-recipe without any line.
-std::optional<float> quickReferenceCost(const SubRecipe& sub, const IngredientFiles& ingredients) {
+std::optional<float> quickReferenceCost(const SubRecipe& sub, CostingCache& ingredients) {
     float cost = 0;
     bool anyLine = false;
     for (int k = 1; k <= IngredientRecord::Lines; ++k) {
@@ -70,8 +70,7 @@ std::optional<float> quickReferenceCost(const SubRecipe& sub, const IngredientFi
         if (!line.isEmpty()) anyLine = true;
         if (line.ingredient < 1 || line.portionThousandths < 1) continue;
         if (!ingredients.isInventoryItem(line.ingredient)) continue;
-        InventoryItem item = ingredients.inventoryItem(line.ingredient);
-        cost += recipeUnitCost(item) * line.portion();
+        cost += ingredients.inventoryItem(line.ingredient).recipeUnitCost * line.portion();
     }
     if (!anyLine) return std::nullopt;
     return cost;
@@ -79,8 +78,9 @@ std::optional<float> quickReferenceCost(const SubRecipe& sub, const IngredientFi
 
 }  // namespace
 
-void printSubRecipeListing(Printer& out, const ViewFile<SubRecipe>& subRecipes, const IngredientFiles& ingredients,
+void printSubRecipeListing(Printer& out, const ViewFile<SubRecipe>& subRecipes, const IngredientFiles& files,
                            const ReportHeading& heading, std::string_view printerCodes) {
+    CostingCache ingredients(files);
     TwoColumnListing listing(out, std::string(ListingLeftPicture), std::string(ListingRightPicture),
                              [&](TwoColumnListing& l) {
                                  printListingHeading(l, heading, ListingIndent + std::string(ListingTitle),
@@ -93,7 +93,8 @@ void printSubRecipeListing(Printer& out, const ViewFile<SubRecipe>& subRecipes, 
 }
 
 void printSubRecipeQuickReference(Printer& out, const ViewFile<SubRecipe>& subRecipes,
-                                  const IngredientFiles& ingredients, const ReportHeading& heading) {
+                                  const IngredientFiles& files, const ReportHeading& heading) {
+    CostingCache ingredients(files);
     QuickReferencePages pages(out, heading, QuickTexts);
     pages.begin();
     int count = subRecipes.count();

@@ -1,7 +1,8 @@
 // The two printed reports of the sub-recipe program: the complete sub-recipe listing
 // (every sub-recipe with its lines in two columns on a wide page, a sub-recipe inside it
 // shown but not costed) and the quick reference (one line per sub-recipe with its cost).
-// Both only read the files and print through the printer they are given.
+// Both only read the files, each record once at most, and print through the printer
+// they are given.
 #pragma once
 
 #include <string_view>

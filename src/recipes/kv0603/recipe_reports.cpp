@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/print_picture.h"
-#include "recipes/costing/ingredient_cost.h"
+#include "recipes/costing/costing_cache.h"
 #include "recipes/costing/line_texts.h"
 #include "recipes/costing/sub_recipe_cost.h"
 #include "recipes/reports/report_pages.h"
@@ -40,21 +40,22 @@ struct ReportedLine {
 
 // Costs the line `n` of a recipe. A positive number beyond the inventory file costs 0
 // and is described as the maintenance screen shows it.
-ReportedLine reportLine(int n, const IngredientFiles& ingredients) {
+ReportedLine reportLine(int n, CostingCache& ingredients) {
     ReportedLine r;
     if (n < 0) {
-        SubRecipeCost sub = subRecipeCost(-n, ingredients);
+        const SubRecipeCost& sub = ingredients.subRecipe(-n);
         r.bad = sub.badLine;
         r.unitCost = sub.cost;
         // The short name as every name on the reports: cut where the stored name ends.
-        if (!sub.badLine) r.description = nameForReport(ingredients.subRecipe(-n).name()).substr(0, SubRecipeShortName);
+        if (!sub.badLine)
+            r.description = nameForReport(ingredients.costedSubRecipe(-n).record.name()).substr(0, SubRecipeShortName);
         r.description += SubRecipeListingMark;
         r.unitLabel = "  ";
     } else if (ingredients.isInventoryItem(n)) {
-        InventoryItem item = ingredients.inventoryItem(n);
-        r.unitCost = recipeUnitCost(item);
-        r.description = item.name();
-        r.unitLabel = item.recipeUnit();
+        const CostedItem& item = ingredients.inventoryItem(n);
+        r.unitCost = item.recipeUnitCost;
+        r.description = item.item.name();
+        r.unitLabel = item.item.recipeUnit();
     } else {
         r.description = InvalidItemText;
         r.unitLabel = "  ";
@@ -69,7 +70,7 @@ bool isCostedPortion(const IngredientLine& line) { return line.portionThousandth
 
 // The recipe's cost for the quick reference; nothing when the recipe is left out (all
 // lines empty, or an invalid or bad sub-recipe line).
-std::optional<float> quickReferenceCost(const Recipe& recipe, const IngredientFiles& ingredients) {
+std::optional<float> quickReferenceCost(const Recipe& recipe, CostingCache& ingredients) {
     float cost = 0;
     int emptyLines = 0;
     for (int k = 1; k <= IngredientRecord::Lines; ++k) {
@@ -86,7 +87,7 @@ std::optional<float> quickReferenceCost(const Recipe& recipe, const IngredientFi
 
 // --- complete listing ---
 
-void listRecipe(TwoColumnListing& listing, int r, const Recipe& recipe, const IngredientFiles& ingredients) {
+void listRecipe(TwoColumnListing& listing, int r, const Recipe& recipe, CostingCache& ingredients) {
     int used = countLines(recipe, [](const IngredientLine& line) { return !line.isEmpty(); });
     if (used == 0) return;
     listing.beginRecord(r, nameForReport(recipe.name()), used, 5);
@@ -103,8 +104,9 @@ void listRecipe(TwoColumnListing& listing, int r, const Recipe& recipe, const In
 
 }  // namespace
 
-void printRecipeQuickReference(Printer& out, const ViewFile<Recipe>& recipes, const IngredientFiles& ingredients,
+void printRecipeQuickReference(Printer& out, const ViewFile<Recipe>& recipes, const IngredientFiles& files,
                                const ReportHeading& heading) {
+    CostingCache ingredients(files);
     QuickReferencePages pages(out, heading, QuickTexts);
     pages.begin();
     int count = recipes.count();
@@ -116,8 +118,9 @@ void printRecipeQuickReference(Printer& out, const ViewFile<Recipe>& recipes, co
     pages.end();
 }
 
-void printCompleteRecipeListing(Printer& out, const ViewFile<Recipe>& recipes, const IngredientFiles& ingredients,
+void printCompleteRecipeListing(Printer& out, const ViewFile<Recipe>& recipes, const IngredientFiles& files,
                                 const ReportHeading& heading, std::string_view printerCodes) {
+    CostingCache ingredients(files);
     TwoColumnListing listing(out, std::string(ListingLeftPicture), std::string(ListingRightPicture),
                              [&](TwoColumnListing& l) {
                                  printListingHeading(l, heading, ListingIndent + std::string(ListingTitle),

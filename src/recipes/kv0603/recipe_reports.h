@@ -1,7 +1,8 @@
 // The two printed reports of the recipe program: the complete recipe listing (every
 // recipe with its lines, portions and costs in two columns on a wide page) and the quick
 // reference report (one line per recipe with its cost). Both only read the files and
-// print through the printer they are given; neither touches the screen.
+// print through the printer they are given; neither touches the screen. Each reads every
+// record of the files once at most, whatever the recipes name.
 #pragma once
 
 #include <string_view>
