@@ -1,7 +1,6 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace kv {
@@ -22,10 +22,30 @@ std::optional<std::string> environmentValue(const char* name) {
 
 void setEnvironmentValue(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
 
+namespace {
+
+// The name of user `uid` in the local user table, "" when it has none. Read directly:
+// the system's user look-up cannot be linked into a static program.
+std::string localUserName(uid_t uid) {
+    std::ifstream table("/etc/passwd");
+    std::string line;
+    while (std::getline(table, line)) {
+        // name:password:uid:...
+        auto first = line.find(':');
+        auto second = first == std::string::npos ? first : line.find(':', first + 1);
+        auto third = second == std::string::npos ? second : line.find(':', second + 1);
+        if (third == std::string::npos || first == 0) continue;
+        if (line.compare(second + 1, third - second - 1, std::to_string(uid)) == 0) return line.substr(0, first);
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string userName() {
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_name && *user->pw_name) return user->pw_name;
+    if (std::string name = localUserName(::getuid()); !name.empty()) return name;
     if (const char* name = std::getenv("USER"); name && *name) return name;
-    return "?";
+    return "uid " + std::to_string(::getuid());
 }
 
 std::string terminalName() {

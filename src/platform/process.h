@@ -14,7 +14,8 @@ std::optional<std::string> environmentValue(const char* name);
 // Sets an environment variable for this process and the programs it starts.
 void setEnvironmentValue(const char* name, const std::string& value);
 
-// The name of the user running this program ("?" when the system cannot tell).
+// The name of the user running this program: from the local user table, else $USER,
+// else "uid N".
 std::string userName();
 // The terminal this program runs on, as "/dev/pts/3" ("?" when it has none).
 std::string terminalName();
