@@ -46,7 +46,7 @@ FieldMove enterLineNumber(Context& ctx, CostedLine& line, int row, const LineEnt
             if (chosen.find_first_not_of(' ') == std::string::npos) continue;
             entry.value = chosen;
         }
-        if (!entry.value.empty()) line.ingredient = static_cast<float>(integerPart(basicVal(entry.value)));
+        if (!entry.value.empty()) line.ingredient = singleOf(integerPart(basicVal(entry.value)));
         writeAt(ctx, row, columns.number, formatPicture("#####", {line.ingredient}));
         if (entry.backFlag) return FieldMove::Back;
         EnteredNumber costed = costNumber(line.ingredient);
@@ -63,7 +63,7 @@ FieldMove enterLinePortion(Context& ctx, CostedLine& line, int row, const LineEn
         INKEY(ctx, entry);
         if (entry.value == ctx.state.ExitKey) return FieldMove::Exit;
         if (!entry.value.empty()) {
-            float portion = static_cast<float>(basicVal(entry.value));
+            float portion = singleOf(basicVal(entry.value));
             if (!isEnterablePortion(portion)) {
                 std::string message;
                 ERRBEEP(ctx, message, entry.value);

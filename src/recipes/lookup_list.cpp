@@ -69,8 +69,8 @@ std::string chooseInventoryItem(Context& ctx, LookupList& list, const ViewFile<I
 std::optional<int> chosenNumber(std::string_view line, size_t width) {
     std::string_view head = line.substr(0, width);
     if (head.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
-    double value = integerPart(basicVal(head));
-    return static_cast<int>(value);
+    // A number no int holds names no record: no choice either.
+    return integerPartInt(basicVal(head));
 }
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 #include "recipes/typed_search.h"
 
-#include <limits>
+#include <optional>
 
 #include "common/basic_val.h"
 #include "common/errbeep.h"
@@ -13,7 +13,6 @@ namespace {
 
 constexpr int SearchingColour = 31;  // bright white, blinking
 constexpr int EntryLength = 26;
-constexpr double MaxRecordNumber = std::numeric_limits<int>::max();
 const std::string BlankRow(79, ' ');
 
 void eraseRows(Context& ctx, const TypedSearchPlaces& places) {
@@ -46,7 +45,8 @@ void typedSearch(Context& ctx, const TypedSearchPlaces& places, const std::funct
             double n = roundHalfAway(basicVal(entry.value));
             if (n > 0) {
                 // A number beyond every file is not found; it must not wrap into one.
-                if (n <= MaxRecordNumber && goToNumber(static_cast<int>(n))) outcome = SearchOutcome::Found;
+                std::optional<int> number = roundedInt(n);
+                if (number && goToNumber(*number)) outcome = SearchOutcome::Found;
             } else {
                 outcome = searchName(entry.value);
             }

@@ -78,23 +78,25 @@ std::optional<std::string> StoreTransaction::staged(const RecordFile& file, int 
 // The save lands under the landing lock: a journal of the original bytes is made durable
 // first, then the files are written and made durable, and removing the journal is the
 // moment the save is done. Anything failing before that puts the originals back.
-void StoreTransaction::commit() {
+void StoreTransaction::commit(SourcePlace where) {
     if (committed_) return;
     committed_ = true;
     if (empty()) return;
-    std::unique_ptr<FileLock> landing = holdLandingLock(files_, folder_);
-    // A journal left by a save that was cut short is undone before this one lands.
-    recoverFolder(files_, folder_);
-    RollbackJournal journal = originals();
-    writeJournal(journal);
-    try {
-        applyChanges();
-        files_.remove(journalPath());
-        files_.syncFolder(folder_);
-    } catch (...) {
-        undo(journal);
-        throw;
-    }
+    reportedAt(where, [this] {
+        std::unique_ptr<FileLock> landing = holdLandingLock(files_, folder_);
+        // A journal left by a save that was cut short is undone before this one lands.
+        recoverFolder(files_, folder_);
+        RollbackJournal journal = originals();
+        writeJournal(journal);
+        try {
+            applyChanges();
+            files_.remove(journalPath());
+            files_.syncFolder(folder_);
+        } catch (...) {
+            undo(journal);
+            throw;
+        }
+    });
 }
 
 std::string StoreTransaction::journalPath() const { return folder_ + JournalName; }
@@ -167,18 +169,18 @@ void StoreTransaction::undo(const RollbackJournal& journal) {
     }
 }
 
-void saveContent(FileSystem& files, const std::string& path, std::string_view bytes) {
+void saveContent(FileSystem& files, const std::string& path, std::string_view bytes, SourcePlace where) {
     auto slash = path.find_last_of('/');
     StoreTransaction save(files, slash == std::string::npos ? std::string() : path.substr(0, slash + 1));
     save.replaceContent(path, bytes);
-    save.commit();
+    save.commit(where);
 }
 
 void saveRecord(FileSystem& files, const std::string& dataFolder, RecordFile& file, int recordNumber,
-                std::string_view record) {
+                std::string_view record, SourcePlace where) {
     StoreTransaction tx(files, dataFolder);
-    tx.write(file, recordNumber, record);
-    tx.commit();
+    reportedAt(where, [&] { tx.write(file, recordNumber, record); });
+    tx.commit(where);
 }
 
 }  // namespace kv

@@ -16,6 +16,7 @@
 
 #include "common/rollback_journal.h"
 #include "platform/file_system.h"
+#include "platform/source_place.h"
 #include "store/record_file.h"
 
 namespace kv {
@@ -49,8 +50,9 @@ public:
 
     // Makes every staged change land, or none: on a failure part-way the files are put
     // back as they were and RunError is raised with the code of the failure (61 disk full,
-    // 57 device I/O error, 70 permission denied, ...). A second commit() does nothing.
-    void commit();
+    // 57 device I/O error, 70 permission denied, ...), reported at `where`, the call of
+    // the program that saves. A second commit() does nothing.
+    void commit(SourcePlace where = SourcePlace::current());
 
 private:
     struct StagedFile {
@@ -73,11 +75,13 @@ private:
     bool committed_ = false;
 };
 
-// Replaces one file's content in a transaction of its own, in the file's folder.
-void saveContent(FileSystem& files, const std::string& path, std::string_view bytes);
+// Replaces one file's content in a transaction of its own, in the file's folder. A
+// failure is reported at `where`, the caller's line.
+void saveContent(FileSystem& files, const std::string& path, std::string_view bytes,
+                 SourcePlace where = SourcePlace::current());
 
-// Writes one record in a transaction of its own.
+// Writes one record in a transaction of its own; a failure is reported at `where`.
 void saveRecord(FileSystem& files, const std::string& dataFolder, RecordFile& file, int recordNumber,
-                std::string_view record);
+                std::string_view record, SourcePlace where = SourcePlace::current());
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The pay period table's save is all or nothing: stopped at any of its file operations,
 // with or without the unsynced writes lost, the table is afterwards as before the save or
 // as after it; a disk that fills or fails at any point ends on the error screen with the
-// table as before.
+// table as before, the error showing the place of the program's save.
 #include <gtest/gtest.h>
 
 #include "payroll/pay_period_maintenance.h"
@@ -9,6 +9,7 @@
 #include "support/crash_sweep.h"
 #include "support/faulty_file_system.h"
 #include "support/harness.h"
+#include "support/source_line.h"
 
 namespace kv {
 namespace {
@@ -65,6 +66,8 @@ TEST(PayPeriodSave, AFullOrFailingDiskAtAnyPointEndsOnTheErrorScreenWithTheTable
          },
          true},
     };
+    const int saveLine = testing::sourceLineOf("src/payroll/pay_period_maintenance.cpp", "save.commit();");
+    ASSERT_NE(saveLine, 0);
     for (const auto& c : faults) {
         int failed = 0;
         for (int n = 1;; ++n) {
@@ -81,6 +84,9 @@ TEST(PayPeriodSave, AFullOrFailingDiskAtAnyPointEndsOnTheErrorScreenWithTheTable
             ++failed;
             ASSERT_EQ(next, "<script exhausted>") << c.what << " at " << n;
             EXPECT_NE(h.console.row(1).find("ERROR #"), std::string::npos) << c.what << " at " << n;
+            // The failure is the program's save, wherever inside it the disk gave way.
+            EXPECT_NE(h.console.row(1).find("  LINE# " + std::to_string(saveLine) + "  "), std::string::npos)
+                << c.what << " at " << n << ": " << h.console.row(1);
             if (c.undoneAtNextStart && h.dir.exists("KVSTORE.JNL")) {
                 files.heal();
                 runThrough(h, files, "");

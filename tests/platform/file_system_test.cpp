@@ -8,7 +8,9 @@
 #include <csignal>
 #include <filesystem>
 
+#include "support/current_folder_file_system.h"
 #include "support/failure_code.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 
 namespace kv {
@@ -78,6 +80,21 @@ TEST(PosixFileSystem, EntriesThatAreNeitherFilesNorFoldersAreListedApart) {
     EXPECT_EQ(files.listFiles(dir.path()), std::vector<std::string>{"FILE"});
     EXPECT_EQ(files.listFolders(dir.path()), std::vector<std::string>{"FOLDER"});
     EXPECT_EQ(files.listOtherEntries(dir.path()), (std::vector<std::string>{"DANGLING", "PIPE"}));
+
+    // The tests' doubles answer as the real file system they stand on.
+    testing::FaultyFileSystem faulty;
+    testing::CurrentFolderFileSystem inFolder(dir.path());
+    const struct {
+        const char* name;
+        const FileSystem& files;
+        std::string folder;
+    } doubles[] = {{"faulty", faulty, dir.path()}, {"current folder", inFolder, ""}};
+    for (const auto& d : doubles) {
+        SCOPED_TRACE(d.name);
+        EXPECT_EQ(d.files.listFiles(d.folder), std::vector<std::string>{"FILE"});
+        EXPECT_EQ(d.files.listFolders(d.folder), std::vector<std::string>{"FOLDER"});
+        EXPECT_EQ(d.files.listOtherEntries(d.folder), (std::vector<std::string>{"DANGLING", "PIPE"}));
+    }
 }
 
 }  // namespace

@@ -90,6 +90,54 @@ TEST(StoreTransaction, AFailureAtAnyOperationLeavesEveryFileAsItWasWithItsCode) 
     }
 }
 
+// The error handler shows the line of the program's call: a failure inside the save is
+// reported where commit(), saveContent() or saveRecord() is called.
+TEST(StoreTransaction, AFailureIsReportedAtTheCallThatSaves) {
+    TempDir dir;
+    dir.write("A.DAT", record('a'));
+    const struct {
+        const char* what;
+        int (*save)(FileSystem& files, const std::string& folder);  // returns the call's line
+    } saves[] = {
+        {"commit",
+         [](FileSystem& files, const std::string& folder) {
+             RecordFile a(files, folder + "A.DAT", 10);
+             StoreTransaction tx(files, folder);
+             tx.write(a, 1, record('X'));
+             int line = __LINE__ + 1;
+             tx.commit();
+             return line;
+         }},
+        {"saveContent",
+         [](FileSystem& files, const std::string& folder) {
+             int line = __LINE__ + 1;
+             saveContent(files, folder + "C.TXT", "text");
+             return line;
+         }},
+        {"saveRecord",
+         [](FileSystem& files, const std::string& folder) {
+             RecordFile a(files, folder + "A.DAT", 10);
+             int line = __LINE__ + 1;
+             saveRecord(files, folder, a, 1, record('X'));
+             return line;
+         }},
+    };
+    for (const auto& s : saves) {
+        FaultyFileSystem files;
+        files.failAt(1, failure::DiskFull, true);
+        int line = 0;
+        try {
+            s.save(files, dir.path());
+            ADD_FAILURE() << s.what << ": no failure";
+        } catch (const RunError& error) {
+            EXPECT_EQ(error.code(), failure::DiskFull) << s.what;
+            line = error.line();
+        }
+        files.heal();
+        EXPECT_EQ(line, s.save(files, dir.path())) << s.what;
+    }
+}
+
 TEST(StoreTransaction, StoppedAnywhereEveryFileIsBeforeOrAfter) {
     TempDir dir;
     lay(dir);

@@ -24,6 +24,9 @@ public:
     std::vector<std::string> listFolders(const std::string& folder) const override {
         return real_.listFolders(in(folder));
     }
+    std::vector<std::string> listOtherEntries(const std::string& folder) const override {
+        return real_.listOtherEntries(in(folder));
+    }
     void replaceContent(const std::string& path, std::string_view bytes) override {
         real_.replaceContent(in(path), bytes);
     }

@@ -73,6 +73,9 @@ public:
     std::vector<std::string> listFiles(const std::string& folder) const override { return real_.listFiles(folder); }
     bool isFolder(const std::string& path) const override { return real_.isFolder(path); }
     std::vector<std::string> listFolders(const std::string& folder) const override { return real_.listFolders(folder); }
+    std::vector<std::string> listOtherEntries(const std::string& folder) const override {
+        return real_.listOtherEntries(folder);
+    }
     void replaceContent(const std::string& path, std::string_view bytes) override;
     void syncFolder(const std::string& folder) override;
     std::unique_ptr<FileLock> lock(const std::string& path, LockKind kind, LockWait wait) override {

@@ -288,7 +288,7 @@ void RecipeMaintenance::enterWantedFigure(WantedFigure wanted, int row) {
     FieldEntry entry = fieldAt(row, 72, 6);
     INKEY(ctx_, entry);
     if (entry.value.empty() || entry.value == ctx_.state.ExitKey || entry.backFlag) return;
-    float value = static_cast<float>(basicVal(entry.value));
+    float value = singleOf(basicVal(entry.value));
     if (!hasWantedPrice(wanted, value)) {
         std::string message;
         ERRBEEP(ctx_, message, entry.value);

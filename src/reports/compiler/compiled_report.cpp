@@ -9,6 +9,7 @@
 #include "reports/compiler/formula_number.h"
 #include "reports/compiler/formula_sources.h"
 #include "reports/compiler/formula_translation.h"
+#include "reports/compiler/printer_text_line.h"
 #include "reports/editor/formula_text.h"
 
 namespace kv {
@@ -180,8 +181,8 @@ private:
     void addPrinterLines() {
         width_ = reportWidth(tpl_);
         bool wide = width_ >= 80;
-        add(wide ? printerCodesBefore(printerCodes_) : "S" + numberText(width_));
-        add(wide ? printerCodesAfter(printerCodes_) : "");
+        add(wide ? printerTextLine(printerCodesBefore(printerCodes_)) : "S" + numberText(width_));
+        add(wide ? printerTextLine(printerCodesAfter(printerCodes_)) : "");
     }
 
     void addCellLines() {

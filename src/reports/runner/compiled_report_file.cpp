@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "reports/compiler/printer_text_line.h"
+
 namespace kv {
 namespace {
 
@@ -118,7 +120,7 @@ public:
     bool read(CompiledReport& r) {
         return dataNumbers(r) && number(r.groupDataNumber, 0, 99) && number(r.primarySort, 0, 99) &&
                number(r.secondarySort, 0, 99) && printerTexts(r) && cells(r) && formatLine(r) && formulas(r) &&
-               constants(r);
+               constants(r) && printerCodes(r);
     }
 
 private:
@@ -157,6 +159,19 @@ private:
         const std::string* setUp = next();
         const std::string* reset = next();
         if (!setUp || !reset) return fail("the file ends too early");
+        r.setUpText = *setUp;
+        r.resetText = *reset;
+        return true;
+    }
+
+    // Once the width is known: a wide report's lines 9 and 10 as the codes they hold (a
+    // narrow one's "S" and width are no printer codes and are never sent).
+    bool printerCodes(CompiledReport& r) {
+        if (!r.wide()) return true;
+        auto setUp = printerTextOfLine(r.setUpText);
+        if (!setUp) return failAt(9, "the printer set-up text is damaged");
+        auto reset = printerTextOfLine(r.resetText);
+        if (!reset) return failAt(10, "the printer reset text is damaged");
         r.setUpText = *setUp;
         r.resetText = *reset;
         return true;

@@ -38,7 +38,7 @@ struct CompiledReport {
     int groupDataNumber = 0;
     int primarySort = 0;
     int secondarySort = 0;
-    std::string setUpText;               // line 9: printer codes, or "S" and the width
+    std::string setUpText;               // line 9: printer codes (read back), or "S" and the width
     std::string resetText;               // line 10
     std::array<int, 26> cellSequence{};  // slot -> its number among the present cells, 0 none
     std::array<int, 26> totalSequence{}; // slot -> its number among the total-line cells

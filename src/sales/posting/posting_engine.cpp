@@ -1,6 +1,7 @@
 #include "sales/posting/posting_engine.h"
 
 #include "common/basic_val.h"
+#include "common/rounding.h"
 #include "common/beep.h"
 #include "common/centred_text.h"
 #include "common/error_log.h"
@@ -72,8 +73,10 @@ void PostingEngine::startUp() {
         return ctx_->storeFile(std::string(base));
     }));
     if (files_->control.contains(ControlRecord::RecordNumber)) files_->control.read(ControlRecord::RecordNumber);
-    today_ = static_cast<DaySerial>(basicVal(ctx_->state.JobParams[6]));
-    postingDate_ = static_cast<DaySerial>(basicVal(ctx_->state.JobParams[7]));
+    // The day serials the date selection handed over; one that no serial can be (a damaged
+    // block) is an overflow, before anything is posted.
+    today_ = integerPartToInt(basicVal(ctx_->state.JobParams[6]));
+    postingDate_ = integerPartToInt(basicVal(ctx_->state.JobParams[7]));
     status("  ");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/printer_codes.h"
 #include "reports/runner/report_fixture.h"
 #include "store/record.h"
 #include "tools/lib/demo_reports.h"
@@ -191,6 +192,54 @@ TEST(ReportRun, PagesOfAWideReport) {
     EXPECT_EQ(lines[59], "ITEM 58");
     EXPECT_EQ(lines[62], "ITEM 59");
     EXPECT_EQ(lines.back(), "ITEM 120");
+}
+
+// Printer codes may hold line ends (the settings take "\r" and "\n"): compiled, they
+// must leave the file's lines whole, and the run must send them as they were set. A code
+// without them is written as it stands.
+TEST(ReportRun, PrinterCodesHoldingLineEndsReachThePrinter) {
+    ReportTemplate t = newTemplate('1', "");
+    t.writeText(0, 8, "Item");
+    t.writeText(1, 80, "|");
+    t.cells[0] = testing::alphaCell(18, "D01");
+    t.placeCell(0, 8);
+    const std::size_t plainLines = compiledReportLines(t, storeDictionary(), "<S>{R}").size();
+    static const struct {
+        std::string codes;  // before, then after
+        const char* line9;
+        const char* line10;
+    } cases[] = {
+        {"\r\n!\f\r\n", "\\x0D\\x0A!", "\f\\x0D\\x0A"},
+        {std::string("\n\0\0\r", 4), "\\x0A", "\\x0D"},
+        {"\\\r\\x0", "\\x5C\\x0D\\x5C", "x0"},  // a backslash beside a line end
+        {"\\x4\x1b@", "\\x4", "\x1b@"},              // none: as they stand
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.codes));
+        Lines lines = compiledReportLines(t, storeDictionary(), c.codes);
+        ASSERT_EQ(linesOf(compiledReportText(lines)).size(), plainLines);
+        EXPECT_EQ(lines[8], c.line9);
+        EXPECT_EQ(lines[9], c.line10);
+        std::string out = runReport(definitionOf(t, c.codes), inventoryFile({{"SALT", 1, 1}})).bytes;
+        const std::string before = printerCodesBefore(c.codes), after = printerCodesAfter(c.codes);
+        EXPECT_EQ(out.substr(0, before.size() + 4), before + "Item");
+        EXPECT_EQ(out.substr(out.size() - after.size() - 1), "\f" + after);
+    }
+}
+
+// The escaped form of a code is read back only as the compiler writes it.
+TEST(ReportRun, ADamagedPrinterCodeLineIsRefused) {
+    ReportTemplate t = newTemplate('1', "");
+    t.writeText(1, 80, "|");
+    Lines lines = compiledReportLines(t, storeDictionary(), "");
+    for (const char* line : {"\\x0D\\x0A\\x0D\\x0A", "\\x41\\x0D", "\\x0d!!", "\\x0D\\x0", "ABCD"}) {
+        SCOPED_TRACE(line);
+        Lines damaged = lines;
+        damaged[9] = line;
+        std::string error;
+        EXPECT_FALSE(readCompiledReport(compiledReportText(damaged), error));
+        EXPECT_EQ(error, "line 10: the printer reset text is damaged");
+    }
 }
 
 // Each operator and each kind of operand, in one numeric cell over one record

@@ -8,6 +8,7 @@
 #include "sales/posting/financial_totals.h"
 #include "store/codec.h"
 #include "support/faulty_file_system.h"
+#include "support/source_line.h"
 
 namespace kv {
 namespace {
@@ -299,6 +300,25 @@ TEST(PostingEngine, AnOverflowingTotalPostsNothing) {
     handOver(done, "235", Yesterday);
     EXPECT_EQ(runEngine(done, "Px"), "KV0000");
     expectFiles(done, s);
+}
+
+// The hand-over's dates are day serials: one that no serial can be (a damaged block)
+// is an overflow before anything is read for posting, and the files stay as they were.
+TEST(PostingEngine, AHandedOverDateThatIsNoDaySerialPostsNothing) {
+    const int readLine = sourceLineOf("src/sales/posting/posting_engine.cpp", "postingDate_ = integerPartToInt(");
+    ASSERT_NE(readLine, 0);
+    for (const char* date : {"9E99", "4294967297", "-1E300"}) {
+        SCOPED_TRACE(date);
+        Harness h;
+        PostingStore s = burgerStore();
+        s.write(h);
+        handOver(h, "235", Yesterday);
+        h.ctx.state.JobParams[7] = date;
+        EXPECT_EQ(runEngine(h, "P"), "<script exhausted>");
+        EXPECT_TRUE(h.console.row(1).starts_with("PROG. KV0620 ERROR # 6  LINE# " + std::to_string(readLine) + "  "))
+            << h.console.row(1);
+        expectFiles(h, s);
+    }
 }
 
 TEST(PostingEngine, F1InThePrinterDialogPostsNothing) {
