@@ -32,11 +32,19 @@ std::string fitted(const std::string& folder, std::size_t room) {
     return "..." + folder.substr(folder.size() - (room - 3));
 }
 
+// The demo store tool as the user can run it: in the program folder when installed, in
+// the build tree's tools folder beside the programs folder when run from a build.
+std::string demoTool(const std::string& programFolder, const FileSystem& files) {
+    const std::string installed = programFolder + "kvdemo";
+    const std::string built = programFolder + "../tools/kvdemo";
+    return !files.exists(installed) && files.exists(built) ? built : installed;
+}
+
 DataFolderProblem problem(const std::string& folder, const std::string& what, const std::string& menuWhat,
-                          const std::string& programFolder) {
+                          const std::string& demoTool) {
     DataFolderProblem p;
-    p.text = "the data folder " + folder + " " + what + ": make the demo store there with " + programFolder +
-             "kvdemo " + folder + ", or name the store's folder with data-folder in the settings";
+    p.text = "the data folder " + folder + " " + what + ": make the demo store there with " + demoTool + " " +
+             folder + ", or name the store's folder with data-folder in the settings";
     const std::string head = "Data folder ";
     const std::string tail = " " + menuWhat + " (kvdemo FOLDER, or set data-folder)";
     std::size_t room = MenuWidth > head.size() + tail.size() ? MenuWidth - head.size() - tail.size() : 0;
@@ -49,7 +57,7 @@ DataFolderProblem problem(const std::string& folder, const std::string& what, co
 std::vector<DataFolderProblem> dataFolderProblems(const Settings& settings, const FileSystem& files) {
     const std::string& folder = settings.dataFolder;
     if (!files.isFolder(folder.empty() ? std::string(".") : folder))
-        return {problem(folder, "does not exist", "is missing", settings.programFolder)};
+        return {problem(folder, "does not exist", "is missing", demoTool(settings.programFolder, files))};
     std::vector<std::string> names = files.listFiles(folder);
     std::vector<DataFolderProblem> problems;
     for (const StoreEntry& store : settings.stores) {
@@ -57,7 +65,8 @@ std::vector<DataFolderProblem> dataFolderProblems(const Settings& settings, cons
         for (const std::string& name : names) found = found || isStoreFileOf(name, store.number);
         if (!found)
             problems.push_back(problem(folder, "holds no files of store " + store.number,
-                                       "has no store " + store.number + " files", settings.programFolder));
+                                       "has no store " + store.number + " files",
+                                       demoTool(settings.programFolder, files)));
     }
     return problems;
 }

@@ -48,6 +48,25 @@ TEST(DataFolderCheck, AMissingOrEmptyFolderIsReportedWithTheFix) {
     }
 }
 
+TEST(DataFolderCheck, TheFixNamesTheDemoToolWhereItIs) {
+    PosixFileSystem files;
+    TempDir tree;  // a build tree: the programs in programs/, the tools in tools/
+    for (const char* sub : {"programs", "tools"}) ::mkdir((tree.path() + sub).c_str(), 0700);
+    tree.write("programs/kv", "x");
+    tree.write("tools/kvdemo", "x");
+    Settings s = settingsFor("/nowhere/", {"1"});
+    s.programFolder = tree.path() + "programs/";
+    auto problems = dataFolderProblems(s, files);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].text.find(" with " + tree.path() + "programs/../tools/kvdemo /nowhere/"), std::string::npos)
+        << problems[0].text;
+    tree.write("programs/kvdemo", "x");  // installed: beside the programs
+    problems = dataFolderProblems(s, files);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].text.find(" with " + tree.path() + "programs/kvdemo /nowhere/"), std::string::npos)
+        << problems[0].text;
+}
+
 TEST(DataFolderCheck, TheMenuLineKeepsTheFixWhenTheFolderIsLong) {
     PosixFileSystem files;
     Settings s = settingsFor("/nowhere/" + std::string(90, 'x') + "/", {"1"});
