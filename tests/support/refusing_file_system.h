@@ -53,7 +53,9 @@ private:
         auto slash = path.find_last_of('/');
         if (!sameNameIgnoringCase(slash == std::string::npos ? path : path.substr(slash + 1), name_)) return;
         ++refusals_;
-        throw RunError(failure::PermissionDenied, "refused " + path, path, "Permission denied");
+        // Raised at no line at all, so that only the program's own call can give the
+        // failure the line a test expects.
+        throw RunError(failure::PermissionDenied, "refused " + path, path, "Permission denied", SourcePlace{});
     }
 
     FileSystem& real_;
