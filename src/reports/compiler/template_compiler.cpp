@@ -53,7 +53,7 @@ void TemplateCompiler::reportErrors() {
     bool print = askToPrint();
     if (print) printErrorLog();
     // The compiled report of an earlier, sound version would run: it goes.
-    ctx_->files.remove(compiledReportFileName(ctx_->state.DataPath, name_));
+    reportedHere([&] { ctx_->files.remove(compiledReportFileName(ctx_->state.DataPath, name_)); });
     if (print) {
         ctx_->state.RequestCode = 290;
         ctx_->state.TemplateName = name_;

@@ -5,6 +5,7 @@
 
 #include "common/browse_list.h"
 #include "common/context.h"
+#include "platform/run_error.h"
 #include "store/field_description.h"
 
 namespace kv {
@@ -86,7 +87,8 @@ const std::vector<std::string>& DataNumberPicker::entriesFor(char code) {
             if (!ctx_.files.exists(path)) path += ".";
         }
         // A missing description file lists no fields.
-        std::string bytes = ctx_.files.exists(path) ? ctx_.files.readAll(path) : std::string();
+        std::string bytes;
+        if (ctx_.files.exists(path)) bytes = reportedHere([&] { return ctx_.files.readAll(path); });
         entries_ = dataNumberEntries(code, bytes);
         builtFor_ = code;
     }

@@ -3,6 +3,7 @@
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/window_stack.h"
+#include "platform/run_error.h"
 #include "reports/editor/dialog_prompt.h"
 #include "reports/editor/template_file.h"
 #include "store/store_transaction.h"
@@ -46,7 +47,9 @@ SaveAnswer askSaveName(EditorSession& s) {
 // was started with.
 void removeIfEmpty(Context& ctx, const std::string& name) {
     std::string path = ctx.files.resolve(templateFileName(ctx.state.DataPath, name));
-    if (ctx.files.exists(path) && ctx.files.open(path, OpenMode::ReadOnly)->size() == 0) ctx.files.remove(path);
+    if (!ctx.files.exists(path)) return;
+    if (reportedHere([&] { return ctx.files.open(path, OpenMode::ReadOnly)->size(); }) == 0)
+        reportedHere([&] { ctx.files.remove(path); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/program.h"
 #include "common/select_menu.h"
 #include "common/window_stack.h"
+#include "platform/run_error.h"
 #include "reports/editor/template_file.h"
 #include "reports/editor/template_file_error.h"
 #include "reports/editor/template_save.h"
@@ -55,7 +56,8 @@ int menuChoice(Context& ctx, std::initializer_list<const char*> items) {
     ctx.normalColours();
     ctx.console.refresh();
     const std::string base = ctx.state.DataPath + s.name;
-    for (const char* extension : {".pre", ".idx", ".rpt"}) ctx.files.remove(ctx.files.resolve(base + extension));
+    for (const char* extension : {".pre", ".idx", ".rpt"})
+        reportedHere([&] { ctx.files.remove(ctx.files.resolve(base + extension)); });
     ctx.state.RequestCode = RequestReportDeleted;
     ctx.startProgram("kv0805");
 }
@@ -83,7 +85,7 @@ void chooseDataFile(EditorSession& s, const std::string& path) {
     ctx.console.print(std::string(79, ' '));
     if (choice < 1 || choice > 8) {
         // Nothing was made: the empty file taken for the new name goes again.
-        ctx.files.remove(ctx.files.resolve(path));
+        reportedHere([&] { ctx.files.remove(ctx.files.resolve(path)); });
         exitToMenu(ctx);
     }
     s.tpl = newTemplate(static_cast<char>('0' + choice), ctx.state.DataPath);
@@ -101,7 +103,7 @@ void chooseTemplate(EditorSession& s) {
         create.replaceContent(path, "");
         create.commit();
     }
-    if (s.ctx.files.open(path, OpenMode::ReadOnly)->size() == 0) {
+    if (reportedHere([&] { return s.ctx.files.open(path, OpenMode::ReadOnly)->size(); }) == 0) {
         chooseDataFile(s, path);
     } else {
         editOrDelete(s, path);

@@ -1,5 +1,6 @@
 #include "reports/runner/report_definition.h"
 
+#include "platform/run_error.h"
 #include "reports/compiler/compiled_report.h"
 #include "reports/compiler/formula_number.h"
 #include "reports/compiler/formula_sources.h"
@@ -229,7 +230,7 @@ std::optional<ReportDefinition> loadReportDefinition(FileSystem& files, const st
         return std::nullopt;
     }
     std::string error;
-    std::string compiledBytes = files.readAll(compiledPath);
+    std::string compiledBytes = reportedHere([&] { return files.readAll(compiledPath); });
     auto compiled = readCompiledReport(compiledBytes, error);
     if (!compiled) {
         message = "The compiled report " + name + ".PRE is damaged (" + error + "): compile it again";

@@ -1,6 +1,7 @@
 #include "reports/runner/report_job.h"
 
 #include "common/error_handler.h"
+#include "platform/run_error.h"
 
 namespace kv {
 
@@ -14,7 +15,7 @@ std::optional<PreparedReport> prepareReport(Context& ctx, const std::string& nam
                   " is not in the data folder";
         return std::nullopt;
     }
-    std::string bytes = ctx.files.readAll(ctx.files.resolve(dataFile));
+    std::string bytes = reportedHere([&] { return ctx.files.readAll(ctx.files.resolve(dataFile)); });
     PreparedReport prepared{std::move(*definition), {}};
     prepared.output = runReport(prepared.definition, bytes, options);
     return prepared;
@@ -32,7 +33,7 @@ bool deliverReport(Context& ctx, const PreparedReport& report, const ReportFolde
     }
     auto file = csvDestination(d.tpl.control.outputPath(), d.name, folders, message);
     if (!file) return false;
-    ctx.files.replaceContent(*file, report.output.bytes);
+    reportedHere([&] { ctx.files.replaceContent(*file, report.output.bytes); });
     message = reportSummary(report, "written to " + *file);
     return true;
 }

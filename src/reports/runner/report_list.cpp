@@ -2,13 +2,14 @@
 
 #include "common/basic_val.h"
 #include "common/blank_trim.h"
+#include "platform/run_error.h"
 #include "reports/runner/report_definition.h"
 
 namespace kv {
 std::vector<ReportEntry> readReportDirectory(FileSystem& files, const std::string& dataPath) {
     std::string path = dataPath + "rptdir";
     if (!files.exists(path)) return {};
-    std::string bytes = files.readAll(path);
+    std::string bytes = reportedHere([&] { return files.readAll(path); });
     std::vector<ReportEntry> entries;
     for (std::size_t at = 0; at + ReportDirectoryRecordLength <= bytes.size(); at += ReportDirectoryRecordLength)
         entries.push_back({std::string(trimBlanks(bytes.substr(at + 1, 2))), std::string(trimBlanks(bytes.substr(at + 3, 30))),

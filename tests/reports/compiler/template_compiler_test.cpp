@@ -5,6 +5,7 @@
 #include "reports/compiler/compiled_report.h"
 #include "reports/editor/template_file.h"
 #include "support/harness.h"
+#include "support/refused_call_run.h"
 
 namespace kv {
 namespace {
@@ -76,6 +77,21 @@ TEST(TemplateCompiler, ErrorsAreReportedAndPrintedOnRequest) {
     EXPECT_FALSE(h.dir.exists("STOCK.PRE"));
     EXPECT_EQ(h.ctx.state.RequestCode, 290);
     EXPECT_EQ(h.ctx.state.TemplateName, "STOCK");
+}
+
+// A compiled report the compiler cannot remove after finding errors ends on the error
+// screen at the compiler's own call, not inside the file system.
+TEST(TemplateCompiler, AFileFailureShowsTheLineOfTheCompilersCall) {
+    CompilerRun h;
+    h.save(templateWithErrors());
+    h.dir.write("STOCK.PRE", "compiled before the errors");
+    h.type("<F1>");
+    TemplateCompiler compiler;
+    std::string row = testing::errorRowWhenRefused(h, compiler, "STOCK.PRE", testing::RefusedCall::Remove);
+    EXPECT_NE(row.find(testing::refusedAt("src/reports/compiler/template_compiler.cpp",
+                                          "ctx_->files.remove(compiledReportFileName(ctx_->state.DataPath, name_));")),
+              std::string::npos)
+        << row;
 }
 
 TEST(TemplateCompiler, APrinterThatWasNotReadyPrintsTheWholeLogOnRetry) {

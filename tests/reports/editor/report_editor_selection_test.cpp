@@ -4,6 +4,7 @@
 
 #include "reports/editor/editor_run.h"
 #include "support/faulty_file_system.h"
+#include "support/refused_call_run.h"
 #include "tools/lib/demo_reports.h"
 
 namespace kv {
@@ -103,6 +104,44 @@ TEST(TemplateSelection, ADamagedTemplateEndsAtTheMainMenu) {
     EXPECT_EQ(h.run(), "KV0000");
     EXPECT_EQ(h.console.trimmedRow(1), "FILE CONTAINS ERRORS...");
     EXPECT_EQ(h.dir.read("BAD.RPT"), "Xnot a template\r\n");
+}
+
+// A file the editor cannot open or remove ends on the error screen at the editor's own
+// call, not inside the file system.
+TEST(TemplateSelection, AFileFailureShowsTheLineOfTheEditorsCall) {
+    using testing::RefusedCall;
+    const std::string toExit = "NEW<Enter>" + testing::repeated("<Down>", 8) + "<Enter>";
+    const std::string financialList = "NEW<Enter>" + testing::repeated("<Down>", 4) + "<Enter><idle 1>" +
+                                      testing::ToFormatColumn10 + "<F5>N22NN?";
+    const struct {
+        const char* file;
+        RefusedCall call;
+        std::string keys;
+        const char* source;
+        const char* callText;
+    } cases[] = {
+        {"OLD.RPT", RefusedCall::Open, "<Enter>", "src/reports/editor/template_selection.cpp",
+         "return s.ctx.files.open(path, OpenMode::ReadOnly)->size();"},
+        {"OLD.PRE", RefusedCall::Remove, "<Enter><Down><Enter>", "src/reports/editor/template_selection.cpp",
+         "ctx.files.remove(ctx.files.resolve(base + extension));"},
+        {"NEW.RPT", RefusedCall::Remove, toExit, "src/reports/editor/template_selection.cpp",
+         "ctx.files.remove(ctx.files.resolve(path));"},
+        // A new template saved under another name removes the empty one it began as.
+        {"NEW.RPT", RefusedCall::Remove, "NEW<Enter><Enter><idle 1><F1>OTHER<Enter>",
+         "src/reports/editor/template_save.cpp", "reportedHere([&] { ctx.files.remove(path); });"},
+        {"KVDDFINA.1", RefusedCall::Open, financialList, "src/reports/editor/data_number_picker.cpp",
+         "return ctx_.files.readAll(path);"},
+    };
+    for (const auto& c : cases) {
+        EditorRun h;
+        h.writeTemplate("OLD", newTemplate('1', ""));
+        h.dir.write("OLD.PRE", "compiled");
+        h.dir.write("KVDDFINA.1", std::string(85 * 42, ' '));
+        h.type(c.keys);
+        ReportEditor editor;
+        std::string row = testing::errorRowWhenRefused(h, editor, c.file, c.call);
+        EXPECT_NE(row.find(testing::refusedAt(c.source, c.callText)), std::string::npos) << c.keys << ": " << row;
+    }
 }
 
 TEST(TemplateSave, F1SavesUnderTheNameAndStartsTheCompiler) {

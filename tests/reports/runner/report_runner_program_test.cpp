@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/runner/demo_run.h"
+#include "support/refused_call_run.h"
 
 namespace kv {
 namespace {
@@ -96,6 +97,34 @@ TEST(ReportRunnerProgram, TheListWaitsWithoutHoldingTheStore) {
     EXPECT_THROW(runProgram(ctx, program), testing::ScriptExhausted);
     EXPECT_EQ(h.printer.output(), goldenBytes("STOCKUSE") + "\f");
     EXPECT_EQ(console.landed, (std::vector<bool>{true, true, true}));
+}
+
+// A file the runner cannot read or write ends on the error screen at the runner's own
+// call, not inside the file system.
+TEST(ReportRunnerProgram, AFileFailureShowsTheLineOfTheRunnersCall) {
+    using testing::RefusedCall;
+    const struct {
+        const char* file;
+        RefusedCall call;
+        const char* keys;
+        const char* source;
+        const char* callText;
+    } cases[] = {
+        {"rptdir", RefusedCall::Open, "", "src/reports/runner/report_list.cpp", "return files.readAll(path);"},
+        {"STOCKUSE.PRE", RefusedCall::Open, "<Enter>", "src/reports/runner/report_definition.cpp",
+         "return files.readAll(compiledPath);"},
+        {"KVDINVT.1", RefusedCall::Open, "<Enter>", "src/reports/runner/report_job.cpp",
+         "return ctx.files.readAll(ctx.files.resolve(dataFile));"},
+        {"ITEMSCSV.CSV", RefusedCall::Replace, "<Down><Enter><idle 9>", "src/reports/runner/report_job.cpp",
+         "ctx.files.replaceContent(*file, report.output.bytes);"},
+    };
+    for (const auto& c : cases) {
+        DemoRun h;
+        h.type(c.keys);
+        ReportRunnerProgram program;
+        std::string row = testing::errorRowWhenRefused(h, program, c.file, c.call);
+        EXPECT_NE(row.find(testing::refusedAt(c.source, c.callText)), std::string::npos) << c.file << ": " << row;
+    }
 }
 
 TEST(ReportRunnerProgram, AnEmptyLibrary) {
