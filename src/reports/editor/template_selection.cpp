@@ -43,7 +43,7 @@ int menuChoice(Context& ctx, std::initializer_list<const char*> items) {
     return menu.selection;
 }
 
-// Removes the report's files, the template last, and has the report directory rebuilt.
+// Removes the report's files, all of them or none, and has the report directory rebuilt.
 [[noreturn]] void deleteReport(EditorSession& s) {
     Context& ctx = s.ctx;
     WindowArgs window;
@@ -56,8 +56,9 @@ int menuChoice(Context& ctx, std::initializer_list<const char*> items) {
     ctx.normalColours();
     ctx.console.refresh();
     const std::string base = ctx.state.DataPath + s.name;
-    for (const char* extension : {".pre", ".idx", ".rpt"})
-        reportedHere([&] { ctx.files.remove(ctx.files.resolve(base + extension)); });
+    StoreTransaction removal(ctx.files, ctx.state.DataPath);
+    for (const char* extension : {".pre", ".idx", ".rpt"}) removal.remove(ctx.files.resolve(base + extension));
+    removal.commit();
     ctx.state.RequestCode = RequestReportDeleted;
     ctx.startProgram("kv0805");
 }

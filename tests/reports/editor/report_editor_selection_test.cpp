@@ -123,7 +123,7 @@ TEST(TemplateSelection, AFileFailureShowsTheLineOfTheEditorsCall) {
         {"OLD.RPT", RefusedCall::Open, "<Enter>", "src/reports/editor/template_selection.cpp",
          "return s.ctx.files.open(path, OpenMode::ReadOnly)->size();"},
         {"OLD.PRE", RefusedCall::Remove, "<Enter><Down><Enter>", "src/reports/editor/template_selection.cpp",
-         "ctx.files.remove(ctx.files.resolve(base + extension));"},
+         "removal.commit();"},
         {"NEW.RPT", RefusedCall::Remove, toExit, "src/reports/editor/template_selection.cpp",
          "ctx.files.remove(ctx.files.resolve(path));"},
         // A new template saved under another name removes the empty one it began as.
@@ -142,6 +142,20 @@ TEST(TemplateSelection, AFileFailureShowsTheLineOfTheEditorsCall) {
         std::string row = testing::errorRowWhenRefused(h, editor, c.file, c.call);
         EXPECT_NE(row.find(testing::refusedAt(c.source, c.callText)), std::string::npos) << c.keys << ": " << row;
     }
+}
+
+TEST(TemplateSelection, ADeleteThatFailsPartWayKeepsEveryFileOfTheReport) {
+    EditorRun h;
+    h.writeTemplate("OLD", newTemplate('1', ""));
+    const std::string templateBytes = h.dir.read("OLD.RPT");
+    h.dir.write("OLD.PRE", "compiled");
+    h.type("<Enter><Down><Enter>");
+    ReportEditor editor;
+    // The template goes last: its removal refused, the compiled report must come back.
+    std::string row = testing::errorRowWhenRefused(h, editor, "OLD.RPT", testing::RefusedCall::Remove);
+    EXPECT_NE(row.find("ERROR # 70"), std::string::npos) << row;
+    EXPECT_EQ(h.dir.read("OLD.PRE"), "compiled");
+    EXPECT_EQ(h.dir.read("OLD.RPT"), templateBytes);
 }
 
 TEST(TemplateSave, F1SavesUnderTheNameAndStartsTheCompiler) {
