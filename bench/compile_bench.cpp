@@ -108,13 +108,6 @@ BENCHMARK(BM_CompileTheTemplate)->Unit(benchmark::kMicrosecond);
 }  // namespace kv
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    kv::TimingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto base = reporter.time("BM_ReadAndWriteTheFiles"), compile = reporter.time("BM_CompileTheTemplate");
-    if (base && compile)
-        std::printf("\ncompile %.1f us, reading and writing the same files %.1f us, ratio %.2f\n", *compile, *base,
-                    *compile / *base);
-    benchmark::Shutdown();
-    return 0;
+    return kv::runAgainstBaseline(argc, argv, "BM_ReadAndWriteTheFiles", "BM_CompileTheTemplate",
+                                  "compile (us), reading and writing the same files as the baseline:");
 }

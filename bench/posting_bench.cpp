@@ -117,13 +117,6 @@ BENCHMARK(BM_PostTheStore)->Unit(benchmark::kMillisecond);
 }  // namespace kv
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    kv::TimingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto base = reporter.time("BM_ReadAndWriteEveryRecord"), post = reporter.time("BM_PostTheStore");
-    if (base && post)
-        std::printf("\nposting %.2f ms, reading and writing every record once %.2f ms, ratio %.2f\n", *post, *base,
-                    *post / *base);
-    benchmark::Shutdown();
-    return 0;
+    return kv::runAgainstBaseline(argc, argv, "BM_ReadAndWriteEveryRecord", "BM_PostTheStore",
+                                  "posting (ms), reading and writing every record once as the baseline:");
 }

@@ -99,14 +99,6 @@ BENCHMARK(CopyFiles);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    kv::TimingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto views = reporter.time("ViewsReadAndRewrite"), copy = reporter.time("CopyFiles");
-    if (views && copy) {
-        std::printf("\nRead and rewrite of 5 x %d records through the views: %.1f times the time of copying the files\n",
-                    MaxRecords, *views / *copy);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return kv::runAgainstBaseline(argc, argv, "CopyFiles", "ViewsReadAndRewrite",
+                                  "read and rewrite of every record through the views, copying the files as the baseline:");
 }

@@ -1,7 +1,6 @@
 #include "reports/editor/data_number_picker.h"
 
 #include <array>
-#include <cstdio>
 
 #include "common/browse_list.h"
 #include "common/context.h"
@@ -48,9 +47,9 @@ DescriptionFile descriptionFileOf(char code) {
 }
 
 std::string entryText(std::size_t number, std::string_view description) {
-    char code[8];
-    std::snprintf(code, sizeof code, "D%02zu", number);
-    return std::string(code) + "  " + std::string(description);
+    std::string digits = std::to_string(number);
+    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+    return "D" + digits + "  " + std::string(description);
 }
 
 }  // namespace
