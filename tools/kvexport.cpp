@@ -46,18 +46,6 @@ kv::FieldLabels labelsBeside(kv::FileSystem& files, const std::string& path, con
     return kv::financialLabels(files.readAll(descriptions));
 }
 
-// The store's landing lock, shared, when the folder has its lock file: an export never
-// reads half of a save. Nothing is made in the folder, and one that cannot be locked (a
-// read-only copy) is read as it is.
-std::unique_ptr<kv::FileLock> holdForReading(kv::FileSystem& files, const std::string& folder) {
-    if (!files.exists(folder + kv::SaveLockName)) return nullptr;
-    try {
-        return files.lock(folder + kv::SaveLockName, kv::LockKind::Shared, kv::LockWait::Yes);
-    } catch (const kv::RunError&) {
-        return nullptr;
-    }
-}
-
 int exportFile(const std::string& path, const std::string& as) {
     const kv::StoreFileInfo* kind = kv::storeFileKindOf(as.empty() ? splitPath(path).second : as);
     if (!kind) {
@@ -66,7 +54,8 @@ int exportFile(const std::string& path, const std::string& as) {
         return 2;
     }
     kv::PosixFileSystem files;
-    auto reading = holdForReading(files, splitPath(path).first);
+    // An export never reads half of a save, and makes nothing in the folder.
+    auto reading = kv::holdReadingLock(files, splitPath(path).first, false);
     kv::RecordFile file(files, path, kind->layout->recordLength(), kv::RecordAccess::ReadOnly);
     kv::exportCsv(file, *kind, std::cout, labelsBeside(files, path, *kind));
     std::cout.flush();
@@ -86,7 +75,7 @@ int check(std::string folder, const std::string& store) {
         return 2;
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    auto reading = holdForReading(files, folder);
+    auto reading = kv::holdReadingLock(files, folder, false);
     std::vector<std::string> problems = kv::checkStoreFolder(files, folder, store);
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     if (problems.empty()) {

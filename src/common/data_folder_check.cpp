@@ -56,8 +56,9 @@ DataFolderProblem problem(const std::string& folder, const std::string& what, co
 
 std::vector<DataFolderProblem> dataFolderProblems(const Settings& settings, const FileSystem& files) {
     const std::string& folder = settings.dataFolder;
+    const std::string tool = demoTool(settings.programFolder, files);
     if (!files.isFolder(folder.empty() ? std::string(".") : folder))
-        return {problem(folder, "does not exist", "is missing", demoTool(settings.programFolder, files))};
+        return {problem(folder, "does not exist", "is missing", tool)};
     std::vector<std::string> names = files.listFiles(folder);
     std::vector<DataFolderProblem> problems;
     for (const StoreEntry& store : settings.stores) {
@@ -65,8 +66,7 @@ std::vector<DataFolderProblem> dataFolderProblems(const Settings& settings, cons
         for (const std::string& name : names) found = found || isStoreFileOf(name, store.number);
         if (!found)
             problems.push_back(problem(folder, "holds no files of store " + store.number,
-                                       "has no store " + store.number + " files",
-                                       demoTool(settings.programFolder, files)));
+                                       "has no store " + store.number + " files", tool));
     }
     return problems;
 }

@@ -16,6 +16,15 @@ std::unique_ptr<FileLock> holdLandingLock(FileSystem& files, const std::string& 
     }
 }
 
+std::unique_ptr<FileLock> holdReadingLock(FileSystem& files, const std::string& folder, bool makeMissing) {
+    if (!makeMissing && !files.exists(folder + SaveLockName)) return nullptr;
+    try {
+        return files.lock(folder + SaveLockName, LockKind::Shared, LockWait::Yes);
+    } catch (const RunError&) {
+        return nullptr;
+    }
+}
+
 // One field a line: user, terminal, program, since.
 std::string describeHolder(const LockHolder& holder) {
     return holder.user + "\n" + holder.terminal + "\n" + holder.program + "\n" + holder.since + "\n";

@@ -25,6 +25,11 @@ inline constexpr const char* SaveLockName = "KVSAVE.LCK";
 // hold a lock file (a read-only copy, which no save can change either).
 std::unique_ptr<FileLock> holdLandingLock(FileSystem& files, const std::string& folder);
 
+// The landing lock of `folder`, shared, waited for: readers hold it so that they never
+// read half of a save. Nothing when the folder cannot hold a lock file (a read-only copy,
+// read as it is), or, unless `makeMissing`, when it has none yet (nothing is made then).
+std::unique_ptr<FileLock> holdReadingLock(FileSystem& files, const std::string& folder, bool makeMissing);
+
 // Who holds the write lock, as written in the lock file.
 struct LockHolder {
     std::string user;

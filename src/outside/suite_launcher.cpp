@@ -280,9 +280,9 @@ int launcherMain(int argc, char** argv) {
     PosixFileSystem files;
     Settings settings = loadSettings(SettingsEnvironment::fromProcess(), files);
     if (request->form == LaunchRequest::Form::Settings) {
-        std::string report = settingsReport(settings, dataFolderProblems(settings, files));
-        std::fputs(report.c_str(), stdout);
-        return settings.messages.empty() && dataFolderProblems(settings, files).empty() ? 0 : 1;
+        const auto problems = dataFolderProblems(settings, files);
+        std::fputs(settingsReport(settings, problems).c_str(), stdout);
+        return settings.messages.empty() && problems.empty() ? 0 : 1;
     }
     if (request->form == LaunchRequest::Form::Versions) {
         std::fputs(formatVersionList(pollVersions(settings.programFolder)).c_str(), stdout);

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/fd_write.h"
+
 namespace kv {
 namespace {
 
@@ -60,24 +62,10 @@ EndingState& state() {
     return s;
 }
 
-void writeAll(int fd, const char* bytes, size_t length) {
-    size_t done = 0;
-    while (done < length) {
-        ssize_t n = ::write(fd, bytes + done, length - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;
-        }
-    }
-}
-
 // Gives the terminal back without forgetting it (a stop takes it again).
 void giveTerminalBack() {
     EndingState& s = state();
-    writeAll(s.fd, s.reset.data(), s.resetLength);
+    writeAll(s.fd, std::string_view(s.reset.data(), s.resetLength));
     if (s.haveShellModes) ::tcsetattr(s.fd, TCSANOW, &s.shellModes);
 }
 
@@ -131,7 +119,7 @@ extern "C" void onStop(int) {
     installStopHandler();
     if (hadTerminal && s.armed) {
         ::tcsetattr(s.fd, TCSANOW, &s.programModes);
-        writeAll(s.fd, s.resume.data(), s.resumeLength);
+        writeAll(s.fd, std::string_view(s.resume.data(), s.resumeLength));
         s.resumed = 1;
     }
     errno = savedErrno;

@@ -95,9 +95,7 @@ std::vector<std::string> privateFolders(const std::string& parent, const std::st
     while (dirent* entry = ::readdir(dir)) {
         std::string name = entry->d_name;
         if (name.rfind(prefix, 0) != 0) continue;
-        struct stat st{};
-        if (::lstat((withSlash(parent) + name).c_str(), &st) != 0) continue;
-        if (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077) == 0) names.push_back(name);
+        if (isPrivateFolder(withSlash(parent) + name)) names.push_back(name);
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end());

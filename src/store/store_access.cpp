@@ -76,11 +76,8 @@ void keepStoreLockAcrossHandOver(Context& ctx) { keepWriteLockForNextProgram(ctx
 void holdStoreForReading(Context& ctx) {
     // The write lock already keeps every other save out.
     if (ctx.storeLock) return;
-    try {
-        ctx.storeLock = ctx.files.lock(ctx.state.DataPath + SaveLockName, LockKind::Shared, LockWait::Yes);
-    } catch (const RunError&) {
-        // No lock file can be made in a read-only folder, and no save can land there.
-    }
+    // No lock file can be made in a read-only folder, and no save can land there.
+    ctx.storeLock = holdReadingLock(ctx.files, ctx.state.DataPath, true);
 }
 
 }  // namespace kv

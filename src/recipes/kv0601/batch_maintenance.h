@@ -31,7 +31,6 @@ private:
     // --- the header ---
     void showHeader();
     void writeField(const FormField& field);
-    bool showsBatchItem() const;
 
     // --- the commands ---
     void readCurrent() { record_ = files_.records.read(position_); }

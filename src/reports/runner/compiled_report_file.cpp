@@ -290,12 +290,6 @@ private:
 
 }  // namespace
 
-int CompiledReport::slotOfPresentCell(int c) const {
-    for (std::size_t slot = 0; slot < 26; ++slot)
-        if (cellSequence[slot] == c) return static_cast<int>(slot);
-    return -1;
-}
-
 std::optional<CompiledReport> readCompiledReport(std::string_view bytes, std::string& error) {
     Reader reader(splitLines(bytes));
     CompiledReport report;

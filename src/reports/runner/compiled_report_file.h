@@ -54,8 +54,6 @@ struct CompiledReport {
     std::vector<std::string> strings;    // string constants 1..s
 
     int presentCells() const { return static_cast<int>(pictures.size()); }
-    // The slot of present cell `c` (1..p).
-    int slotOfPresentCell(int c) const;
     // A report of 80 columns or more: lines 9 and 10 hold printer codes to send around it
     // (a narrower one has "S" and its width there, which is no printer code).
     bool wide() const { return width >= 80; }
