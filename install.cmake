@@ -17,5 +17,19 @@ string(CONFIGURE [[
 ]] kv_install_launcher @ONLY)
 install(CODE "${kv_install_launcher}")
 
+# The suite's programs: a hard link per program to the installed kvsuite, beside it.
+string(CONFIGURE [[
+  set(kv_program_dir "@KV_PROGRAM_DIR@")
+  if(NOT IS_ABSOLUTE "${kv_program_dir}")
+    set(kv_program_dir "${CMAKE_INSTALL_PREFIX}/${kv_program_dir}")
+  endif()
+  set(NAMES_FROM "$<TARGET_FILE:kvsuite>")
+  set(BINARY "$ENV{DESTDIR}${kv_program_dir}/kvsuite")
+  set(FOLDER "$ENV{DESTDIR}${kv_program_dir}")
+  include("@CMAKE_SOURCE_DIR@/cmake/program_links.cmake")
+  message(STATUS "Installing: the programs in ${FOLDER} as links to kvsuite")
+]] kv_install_programs @ONLY)
+install(CODE "${kv_install_programs}")
+
 # An example settings file with every key, for a start on real store data.
 install(FILES "${CMAKE_SOURCE_DIR}/config/settings.example" DESTINATION "${CMAKE_INSTALL_DATADIR}/kv")

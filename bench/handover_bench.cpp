@@ -134,18 +134,24 @@ void writeFile(const std::string& path, const std::string& bytes) { std::ofstrea
 constexpr std::string_view F1 = "\x1bOP";  // xterm's F1
 
 // A work folder with the demo store, the settings, a program folder of links into the
-// build and a private runtime folder for the session; removed at the end.
+// build and a private runtime folder for the session; removed at the end. The runtime
+// folder lies on a memory file system where there is one (/dev/shm), as XDG_RUNTIME_DIR
+// does on a login: on a disk's file system the replacing of the block and screen files
+// (which the floor does too) is most of either time and varies with the disk's load.
 struct Suite {
     std::string bench = kv::runningProgramFolder();
     std::string work;
+    std::string runtime;
     std::vector<std::string> env;
 
     Suite() {
         char pattern[] = "/tmp/kv-handover-bench-XXXXXX";
         work = std::string(::mkdtemp(pattern)) + "/";
         fs::create_directories(work + "programs");
-        fs::create_directories(work + "runtime");
-        fs::permissions(work + "runtime", fs::perms::owner_all);
+        char memory[] = "/dev/shm/kv-handover-runtime-XXXXXX";
+        runtime = fs::is_directory("/dev/shm") && ::mkdtemp(memory) ? std::string(memory) + "/" : work + "runtime/";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
         for (const auto& p : fs::directory_iterator(bench + "../programs"))
             fs::create_symlink(p.path(), work + "programs/" + p.path().filename().string());
         std::string demo = bench + "../tools/kvdemo " + work + "data --date 2026-12-22 >/dev/null";
@@ -153,17 +159,20 @@ struct Suite {
         writeFile(work + "kv.conf", "data-folder = " + work + "data\nprogram-folder = " + work +
                                         "programs\ntoday = 2026-12-22 10:30\nsound = off\nprinter = folder " + work +
                                         "printouts\n");
-        env = {"TERM=xterm-256color", "KV_SETTINGS=" + work + "kv.conf", "XDG_RUNTIME_DIR=" + work + "runtime",
+        env = {"TERM=xterm-256color", "KV_SETTINGS=" + work + "kv.conf", "XDG_RUNTIME_DIR=" + runtime,
                "HOME=" + work};
         ::unsetenv("KV_STATE");
         ::unsetenv("KV_TTY_SHELL_MODES");
     }
-    ~Suite() { fs::remove_all(work); }
+    ~Suite() {
+        fs::remove_all(runtime);
+        fs::remove_all(work);
+    }
     bool ok() const { return !work.empty() && kv::isProgramFile(bench + "handover_floor"); }
 
     // The block and screen files of the running session.
     std::string sessionFile(const std::string& name) const {
-        for (const auto& d : fs::directory_iterator(work + "runtime"))
+        for (const auto& d : fs::directory_iterator(runtime))
             if (fs::exists(d.path() / name)) return (d.path() / name).string();
         return {};
     }
@@ -210,7 +219,9 @@ void HandOverAgainstFloor(benchmark::State& state) {
         return;
     }
     const std::string screenEnd = lastBytes(firstScreen, 64), menuEnd = lastBytes(backToMenu, 64);
-    const std::string paint = suite.work + "first-screen", block = suite.work + "block", screen = suite.work + "screen";
+    // The floor replaces its block and screen files in the same runtime folder.
+    const std::string paint = suite.work + "first-screen", block = suite.runtime + "floor-block",
+                      screen = suite.runtime + "floor-screen";
     writeFile(paint, firstScreen);
     fs::copy_file(suite.sessionFile("state"), block);
     fs::copy_file(suite.sessionFile("screen"), screen);

@@ -36,7 +36,8 @@ std::optional<std::string> runProgram(Context& ctx, Program& program);
 // with `RequestCode` set to 999, then leaves through the exit sequence.
 [[noreturn]] void dispatchRequest(Context& ctx, const std::function<void(int function)>& runFunction);
 
-// Program factories by name, for the chain runner of tests and for the launcher.
-using ProgramFactory = std::function<std::unique_ptr<Program>()>;
+// The programs one binary holds, by name (case ignored): a fresh program of that name, or
+// nullptr when the binary holds none.
+using ProgramsByName = std::function<std::unique_ptr<Program>(const std::string& name)>;
 
 }  // namespace kv

@@ -8,9 +8,12 @@
 #include "common/error_handler.h"
 #include "common/settings.h"
 #include "common/state_file.h"
+#include "common/store_lock.h"
 #include "platform/ending_signals.h"
 #include "platform/exec_launcher.h"
 #include "platform/printer_target.h"
+#include "platform/process.h"
+#include "platform/real_path.h"
 #include "platform/terminal_console.h"
 
 namespace kv {
@@ -61,48 +64,63 @@ std::optional<std::string> afterFailedStart(Context& ctx, const RunError& error,
     return std::nullopt;
 }
 
-// Runs the program with the terminal; returns its exit status. Every exception leaves
-// through here after the console is destroyed, so the terminal is restored first.
-int runInTerminal(Program& program, std::string& trouble) {
+// The program that starting the file at `path` would run, when that file is this very
+// binary and the binary holds it: named as the binary picks its program at start, by the
+// file's own name (links followed), else by the name it is started by.
+std::unique_ptr<Program> programOfThisBinary(const std::string& path, const ProgramsByName& held) {
+    if (!held || !isRunningProgramFile(path)) return nullptr;
+    if (auto program = held(lastPathPart(realPath(path).value_or(path)))) return program;
+    return held(lastPathPart(path));
+}
+
+// Runs one program of the session as its own process would run it: its settings, block,
+// screen, printer, clock and context made afresh. `console` holds the previous program's
+// console when it ran in this process; the terminal passes from it to this program's.
+// Returns the program to run next in this process; nothing when the program ended (with
+// `trouble` set when it could not go on). A program started by exec never returns here.
+std::unique_ptr<Program> runSessionProgram(Program& program, const StateFile& session,
+                                           std::unique_ptr<SessionTerminal>& console, const ProgramsByName& held,
+                                           std::string& trouble) {
     PosixFileSystem files;
     Settings settings = loadSettings(SettingsEnvironment::fromProcess(), files);
-    std::optional<StateFile> session = StateFile::fromEnvironment();
-    const std::string name = program.identity().name;
-    if (!session) {
-        if (::isatty(2))
-            std::fprintf(stderr, "%s: part of the KV back office suite; start the suite with kv (kv --help)\n",
-                         name.c_str());
-        return 1;
-    }
-    // However the program ends from here on (a signal or an exception included), the
-    // session folder goes with it; a hand-over to the next program keeps it, since the
-    // exec ends neither.
-    installEndingSignalHandlers();
-    if (session->inSessionFolder()) removeFolderOnEnding(session->folder());
-    struct EndOfSession {
-        const StateFile& session;
-        ~EndOfSession() { session.endSession(); }
-    } endOfSession{*session};
-    std::optional<SharedState> block = session->readBlock();
-    std::optional<ScreenGrid> shown = session->readScreen();
-
-    SessionTerminal console(TerminalOptions{settings.sound});
-    if (shown) console.adoptScreen(*shown);
+    std::optional<SharedState> block = session.readBlock();
+    std::optional<ScreenGrid> shown = session.readScreen();
+    auto fresh = std::make_unique<SessionTerminal>(TerminalOptions{settings.sound});
+    if (console) console->passTerminalTo(*fresh);
+    console = std::move(fresh);
+    SessionTerminal& con = *console;
+    if (shown) con.adoptScreen(*shown);
     std::unique_ptr<Clock> clock = clockFor(settings);
-    std::unique_ptr<Printer> printer = openPrinter(settings.printer, *clock, name, settings.printerTimeout);
+    std::unique_ptr<Printer> printer =
+        openPrinter(settings.printer, *clock, program.identity().name, settings.printerTimeout);
     bool live = shown.has_value();
     ExecLauncher launcher(
-        files, session->blockPath(),
+        files, session.blockPath(),
         [&](const SharedState& state, const ScreenGrid& screen) {
-            session->save(state, (live || console.used()) ? &screen : nullptr);
+            session.save(state, (live || con.used()) ? &screen : nullptr);
         },
-        HandOverHooks{[&] { console.prepareHandOver(); }, [&] { console.cancelHandOver(); }});
-    Context ctx(console, *printer, *clock, launcher, files, block.value_or(SharedState{}));
-
+        HandOverHooks{[&] { con.prepareHandOver(); }, [&] { con.cancelHandOver(); }});
+    Context ctx(con, *printer, *clock, launcher, files, block.value_or(SharedState{}));
     std::optional<std::string> next = runProgram(ctx, program);
     while (next) {
+        std::string path = launcher.programFile(ctx.state.ProgramPath, *next);
+        if (next->find('/') == std::string::npos) {
+            if (std::unique_ptr<Program> here = programOfThisBinary(path, held)) {
+                try {
+                    launcher.saveHandOver(ctx.state, con.grid());
+                    handKeptLockToNextProgram(ctx);
+                    nameThisProcess(lastPathPart(path));
+                    return here;
+                } catch (const RunError& error) {
+                    ctx.storeLock.reset();
+                    next = afterFailedStart(ctx, error, *next);
+                    if (!next) trouble = error.what();
+                    continue;
+                }
+            }
+        }
         try {
-            launcher.start(ctx.state.ProgramPath, *next, ctx.state, console.grid());
+            launcher.start(ctx.state.ProgramPath, *next, ctx.state, con.grid());
         } catch (const RunError& error) {
             // A lock kept for the program that could not be started ends with the chain.
             ctx.storeLock.reset();
@@ -111,22 +129,55 @@ int runInTerminal(Program& program, std::string& trouble) {
             if (!next) trouble = error.what();
         }
     }
+    return nullptr;
+}
+
+// Runs the program with the terminal, and the programs after it that run in this same
+// process; returns the exit status. Every exception leaves through here after the
+// console is destroyed, so the terminal is restored first.
+// `running` names the program running at the end, for a message.
+int runInTerminal(Program& first, const ProgramsByName& held, std::string& running, std::string& trouble) {
+    std::optional<StateFile> session = StateFile::fromEnvironment();
+    if (!session) {
+        if (::isatty(2))
+            std::fprintf(stderr, "%s: part of the KV back office suite; start the suite with kv (kv --help)\n",
+                         first.identity().name.c_str());
+        return 1;
+    }
+    // However the suite ends from here on (a signal or an exception included), the
+    // session folder goes with it; a hand-over to the next program keeps it, since
+    // neither an exec nor a program run in this process ends the session.
+    installEndingSignalHandlers();
+    if (session->inSessionFolder()) removeFolderOnEnding(session->folder());
+    struct EndOfSession {
+        const StateFile& session;
+        ~EndOfSession() { session.endSession(); }
+    } endOfSession{*session};
+
+    std::unique_ptr<SessionTerminal> console;
+    std::unique_ptr<Program> next = runSessionProgram(first, *session, console, held, trouble);
+    while (next) {
+        std::unique_ptr<Program> program = std::move(next);
+        running = program->identity().name;
+        next = runSessionProgram(*program, *session, console, held, trouble);
+    }
     return trouble.empty() ? 0 : 1;
 }
 
 }  // namespace
 
-int programMain(int, char**, Program& program) {
+int programMain(int, char**, Program& program, const ProgramsByName& held) {
     std::string trouble;
+    std::string running = program.identity().name;
     int status = 1;
     try {
-        status = runInTerminal(program, trouble);
+        status = runInTerminal(program, held, running, trouble);
     } catch (const std::exception& e) {
         trouble = std::string("unexpected failure: ") + e.what();
     } catch (...) {
         trouble = "unexpected failure";
     }
-    if (!trouble.empty()) std::fprintf(stderr, "%s: %s\n", program.identity().name.c_str(), trouble.c_str());
+    if (!trouble.empty()) std::fprintf(stderr, "%s: %s\n", running.c_str(), trouble.c_str());
     return status;
 }
 

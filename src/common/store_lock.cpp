@@ -79,4 +79,10 @@ void releaseStoreLocks(Context& ctx) {
     ctx.storeLock.reset();
 }
 
+void handKeptLockToNextProgram(Context& ctx) {
+    if (!ctx.storeLock) return;
+    ctx.storeLock->handOver();
+    ctx.storeLock.reset();
+}
+
 }  // namespace kv

@@ -53,5 +53,8 @@ void keepWriteLockForNextProgram(Context& ctx);
 // At program end: lets go of the store's locks, except a write lock kept for the next
 // program.
 void releaseStoreLocks(Context& ctx);
+// The next program starts in this same process: a write lock kept for it goes to it as
+// it would across an exec.
+void handKeptLockToNextProgram(Context& ctx);
 
 }  // namespace kv

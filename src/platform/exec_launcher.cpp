@@ -17,13 +17,17 @@ std::string ExecLauncher::programFile(const std::string& programPath, const std:
     return files_.resolve(programPath + name);
 }
 
+void ExecLauncher::saveHandOver(const SharedState& state, const ScreenGrid& screen) {
+    if (save_) save_(state, screen);
+    setEnvironmentValue(StateVariable, statePath_);
+}
+
 void ExecLauncher::start(const std::string& programPath, const std::string& name, const SharedState& state,
                          const ScreenGrid& screen) {
     std::string path = programFile(programPath, name);
     if (name.empty() || name.find('/') != std::string::npos || !isProgramFile(path))
         throw RunError(failure::FileNotFound, "program not found: " + programPath + name);
-    if (save_) save_(state, screen);
-    setEnvironmentValue(StateVariable, statePath_);
+    saveHandOver(state, screen);
     if (hooks_.prepare) hooks_.prepare();
     char* argv[] = {path.data(), nullptr};
     ::execv(path.c_str(), argv);

@@ -32,6 +32,11 @@ public:
     void start(const std::string& programPath, const std::string& name, const SharedState& state,
                const ScreenGrid& screen) override;
 
+    // What every start hands over: the block and the screen saved, KV_STATE set. A program
+    // run next in this same process is handed over so too, and starts from these files as
+    // a new process would.
+    void saveHandOver(const SharedState& state, const ScreenGrid& screen);
+
     // The file that `programPath` + `name` names, found without regard to case.
     std::string programFile(const std::string& programPath, const std::string& name) const;
 

@@ -24,6 +24,7 @@ public:
         : fd_(fd), path_(std::move(path)), kind_(kind), writable_(writable) {}
     // A lock kept for a program start that did not happen ends here with its hand-over.
     ~KernelFileLock() override {
+        if (handedOver_) return;  // the started program holds it now
         if (kept_) {
             const char* value = std::getenv(HandOverVariable);
             if (value && std::string(value) == handOverText()) ::unsetenv(HandOverVariable);
@@ -36,8 +37,11 @@ public:
     LockKind kind() const override { return kind_; }
     const std::string& path() const override { return path_; }
 
+    // Written over the old text, then cut to its length: a file emptied and written again
+    // is flushed to the disk when it is closed (a file system's guard for files replaced
+    // that way), which a lock file does not need.
     bool describe(const std::string& text) override {
-        if (!writable_ || ::ftruncate(fd_, 0) != 0) return false;
+        if (!writable_) return false;
         std::size_t done = 0;
         while (done < text.size()) {
             ssize_t n = ::pwrite(fd_, text.data() + done, text.size() - done, static_cast<off_t>(done));
@@ -45,7 +49,7 @@ public:
             if (n <= 0) return false;
             done += static_cast<std::size_t>(n);
         }
-        return true;
+        return ::ftruncate(fd_, static_cast<off_t>(text.size())) == 0;
     }
 
     void keepAcrossProgramStart() override {
@@ -55,6 +59,8 @@ public:
         kept_ = true;
     }
 
+    void handOver() override { handedOver_ = kept_; }
+
 private:
     std::string handOverText() const { return std::to_string(fd_) + ":" + path_; }
 
@@ -63,6 +69,7 @@ private:
     LockKind kind_;
     bool writable_;
     bool kept_ = false;
+    bool handedOver_ = false;
 };
 
 bool sameFile(int fd, const std::string& path) {

@@ -1,7 +1,8 @@
 // A kernel lock on a whole file (flock): shared or exclusive, held while the object lives
 // and released by the kernel when its holder dies, however it dies, so a lock is never
 // left behind. Locks on two separate openings of one file conflict even inside one
-// process. A lock can be kept across the next program start (execv) and taken over there.
+// process. A lock can be kept across the next program start (an exec, or the next program run in
+// the same process) and taken over there.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,11 @@ public:
     // Keeps the lock open across the next program start: the started program finds it with
     // inheritedFileLock(). A lock of a file system without kernel locks ignores this.
     virtual void keepAcrossProgramStart() = 0;
+    // The program start the lock was kept for has happened in this same process: the
+    // started program takes the lock over with inheritedFileLock(), just as after an exec,
+    // and this object lets go of it without releasing it. A lock that was not kept is
+    // released as usual when the object goes.
+    virtual void handOver() = 0;
 };
 
 // A lock handed over by the program that started this one for the file at `path`, taken

@@ -105,6 +105,7 @@ public:
     const std::string& path() const override { return path_; }
     bool describe(const std::string&) override { return true; }
     void keepAcrossProgramStart() override {}
+    void handOver() override {}
 
 private:
     std::string path_;
@@ -126,6 +127,11 @@ std::string PosixFileSystem::resolve(const std::string& path) const {
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0) return path;
     auto [dir, name] = splitPath(path);
+    // The suite's own files are named in lower case (its programs) or as the name is
+    // written (the store's files): either is found without listing the folder.
+    std::string lowerName = name;
+    for (char& c : lowerName) c = lower(c);
+    if (lowerName != name && ::stat((dir + lowerName).c_str(), &st) == 0) return dir + lowerName;
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return path;
     std::string found;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 namespace kv {
@@ -43,9 +45,13 @@ std::string localUserName(uid_t uid) {
 }  // namespace
 
 std::string userName() {
-    if (std::string name = localUserName(::getuid()); !name.empty()) return name;
-    if (const char* name = std::getenv("USER"); name && *name) return name;
-    return "uid " + std::to_string(::getuid());
+    // A process's user does not change: the table is read once.
+    static const std::string name = [] {
+        if (std::string local = localUserName(::getuid()); !local.empty()) return local;
+        if (const char* variable = std::getenv("USER"); variable && *variable) return std::string(variable);
+        return "uid " + std::to_string(::getuid());
+    }();
+    return name;
 }
 
 std::string terminalName() {
@@ -55,13 +61,37 @@ std::string terminalName() {
     return "?";
 }
 
-std::string runningProgramFolder() {
+std::string runningProgramFile() {
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return {};
     std::string path(buf, static_cast<std::size_t>(n));
+    // A binary replaced since it started (a new build) is still the one running.
+    constexpr std::string_view Deleted = " (deleted)";
+    if (path.ends_with(Deleted)) path.resize(path.size() - Deleted.size());
+    return path;
+}
+
+std::string runningProgramFolder() {
+    std::string path = runningProgramFile();
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool isRunningProgramFile(const std::string& path) {
+    struct stat named{}, running{};
+    return ::stat(path.c_str(), &named) == 0 && ::stat("/proc/self/exe", &running) == 0 &&
+           named.st_dev == running.st_dev && named.st_ino == running.st_ino;
+}
+
+void nameThisProcess(const std::string& name) {
+    // The kernel keeps the first 15 characters, as for an exec.
+    ::prctl(PR_SET_NAME, name.c_str(), 0, 0, 0);
+}
+
+std::string lastPathPart(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string currentFolder() {

@@ -28,6 +28,17 @@ bool processExists(long pid);
 // system cannot tell.
 std::string runningProgramFolder();
 
+// The file of the running binary as the system names it: the name it was started by when
+// that is a hard link, symbolic links followed; "" when the system cannot tell.
+std::string runningProgramFile();
+// True when `path` (symbolic links followed) is the very file this process runs.
+bool isRunningProgramFile(const std::string& path);
+// Gives this process the name an exec of the file `name` would give it (the name `ps`
+// and `pgrep` show): a program run next in this same process shows as itself.
+void nameThisProcess(const std::string& name);
+// The last part of `path`, after its last "/".
+std::string lastPathPart(const std::string& path);
+
 // The current working folder, ending in "/"; "" when it cannot be told.
 std::string currentFolder();
 

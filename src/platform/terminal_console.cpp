@@ -115,6 +115,9 @@ bool takesSynchronizedOutput(const char* term) {
     return !terminfo::string("Sync").empty() || knowsCursorStyle(term);
 }
 
+// Room for the largest update (every cell with a colour change and a wide character).
+constexpr std::size_t StreamBufferSize = 1 << 16;
+
 constexpr std::string_view BeginSynchronized = "\x1b[?2026h";
 // An update this short travels in one piece (one packet of a remote link) and shows
 // whole anyway; longer ones are wrapped in synchronized output.
@@ -153,6 +156,10 @@ struct TerminalConsole::Terminal {
         useUtf8Locale();
         // Before curses starts: it installs handlers of its own only where none are.
         installEndingSignalHandlers();
+        // Curses writes through the C library's stream, which a terminal makes line
+        // buffered: every cursor-down (a line feed) would flush it. Every update is
+        // flushed whole at its end (sendUpdate) instead.
+        std::setvbuf(stdout, nullptr, _IOFBF, StreamBufferSize);
         screen = newterm(nullptr, stdout, stdin);
         if (screen == nullptr) {
             const char* term = std::getenv("TERM");
@@ -160,6 +167,10 @@ struct TerminalConsole::Terminal {
                                      (term ? term : "") + ")");
         }
         set_term(screen);
+        // No look at the keyboard in the middle of an update: curses would flush what it
+        // has so far before each look and break the update off for a key typed ahead,
+        // where every update is to go out whole, in one write.
+        typeahead(-1);
         raw();
         noecho();
         nonl();
@@ -417,6 +428,7 @@ struct TerminalConsole::Terminal {
 TerminalConsole::TerminalConsole(TerminalOptions options) : options_(options) {}
 
 TerminalConsole::~TerminalConsole() {
+    if (passedOn_) return;  // the next program's console has the terminal
     if (handedOver_) {
         // The next program owns the terminal now; leave it exactly as it is.
         disarmTerminalRestore();
@@ -471,6 +483,15 @@ void TerminalConsole::prepareHandOver() {
 }
 
 void TerminalConsole::cancelHandOver() { handedOver_ = false; }
+
+void TerminalConsole::passTerminalTo(TerminalConsole& next) {
+    passedOn_ = true;
+    if (!terminal_) return;
+    terminal_->draw(*this);
+    next.terminal_ = std::move(terminal_);
+    next.lastRefresh_ = lastRefresh_;
+    next.lastBell_ = lastBell_;
+}
 
 void TerminalConsole::refresh() {
     terminal().draw(*this);

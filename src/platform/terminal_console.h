@@ -12,7 +12,9 @@
 // terminal the previous program handed over is taken over at adoptScreen(), silently, so
 // that a signal from then on gives it back.
 //
-// Hand-over between programs: prepareHandOver() shows the grid and leaves the terminal in
+// Hand-over between programs run in one process (the suite's programs are one binary):
+// passTerminalTo() gives the running terminal to the next program's console as it
+// stands. Between programs of separate binaries: prepareHandOver() shows the grid and leaves the terminal in
 // program mode (alternate screen, raw keyboard); the shell's terminal modes travel to the
 // next program in the environment (KV_TTY_SHELL_MODES), so whichever program ends the
 // suite gives the shell back its own modes. The next program calls adoptScreen() with the
@@ -56,6 +58,12 @@ public:
     void prepareHandOver();
     // The exec failed: carry on as before.
     void cancelHandOver();
+    // The next program runs in this same process with `next` as its console: the grid is
+    // shown, and the running terminal, with what curses knows of it, becomes `next`'s, so
+    // that the next program starts with no set-up at all. This console then leaves the
+    // terminal alone. A terminal never set up stays so; `next` sets it up on first use,
+    // as a new process would.
+    void passTerminalTo(TerminalConsole& next);
 
     // Rings the terminal bell (at most one bell per 150 ms; more are dropped) and waits
     // for the tone's length, so that a sequence of tones keeps its timing. A frequency
@@ -81,6 +89,7 @@ private:
     std::unique_ptr<Terminal> terminal_;
     std::optional<ScreenGrid> adopted_;
     bool handedOver_ = false;
+    bool passedOn_ = false;  // the terminal went to the next program's console
     std::chrono::steady_clock::time_point lastBell_{};
     std::chrono::steady_clock::time_point lastRefresh_{};
 };

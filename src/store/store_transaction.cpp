@@ -87,6 +87,7 @@ void StoreTransaction::commit(SourcePlace where) {
         // A journal left by a save that was cut short is undone before this one lands.
         recoverFolder(files_, folder_);
         RollbackJournal journal = originals();
+        if (changesNothing(journal)) return;
         writeJournal(journal);
         try {
             applyChanges();
@@ -118,6 +119,42 @@ RollbackJournal StoreTransaction::originals() const {
         journal.entries.push_back(captureOriginal(files_, folder_, files_.resolve(path), wholeFile));
     }
     return journal;
+}
+
+namespace {
+
+// The original bytes [offset, offset + size) as the journal entry holds them; nothing when
+// it does not hold all of them (they lie past the file's end).
+std::optional<std::string_view> originalBytes(const JournalEntry& entry, std::uint64_t offset, std::size_t size) {
+    for (const JournalRegion& r : entry.regions) {
+        if (r.offset <= offset && offset + size <= r.offset + r.bytes.size())
+            return std::string_view(r.bytes).substr(static_cast<std::size_t>(offset - r.offset), size);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The journal's entries come in the order originals() makes them: the record files, the
+// whole contents, the removals.
+bool StoreTransaction::changesNothing(const RollbackJournal& journal) const {
+    auto entry = journal.entries.begin();
+    for (const StagedFile& s : records_) {
+        const JournalEntry& e = *entry++;
+        const std::uint64_t length = static_cast<std::uint64_t>(s.file->recordLength());
+        for (const auto& [n, bytes] : s.records) {
+            auto before = e.existed ? originalBytes(e, std::uint64_t(n - 1) * length, bytes.size()) : std::nullopt;
+            if (!before || *before != bytes) return false;
+        }
+    }
+    for (const auto& [path, bytes] : contents_) {
+        const JournalEntry& e = *entry++;
+        if (!e.existed || e.length != bytes.size()) return false;
+        if (!bytes.empty() && originalBytes(e, 0, bytes.size()) != std::string_view(bytes)) return false;
+    }
+    for (std::size_t i = 0; i < removals_.size(); ++i)
+        if ((*entry++).existed) return false;
+    return true;
 }
 
 void StoreTransaction::writeJournal(const RollbackJournal& journal) {

@@ -51,7 +51,9 @@ public:
     // Makes every staged change land, or none: on a failure part-way the files are put
     // back as they were and RunError is raised with the code of the failure (61 disk full,
     // 57 device I/O error, 70 permission denied, ...), reported at `where`, the call of
-    // the program that saves. A second commit() does nothing.
+    // the program that saves. A save whose every change leaves the bytes as they are
+    // (a record written back unchanged) writes nothing at all. A second commit() does
+    // nothing.
     void commit(SourcePlace where = SourcePlace::current());
 
 private:
@@ -63,6 +65,7 @@ private:
     const StagedFile* findStaged(const RecordFile& file) const;
     std::string journalPath() const;
     RollbackJournal originals() const;
+    bool changesNothing(const RollbackJournal& originals) const;
     void writeJournal(const RollbackJournal& journal);
     void applyChanges();
     void undo(const RollbackJournal& journal);

@@ -24,7 +24,9 @@ TEST(FileLock, ExclusiveAgainstAllSharedAmongReadersAndGoneWithItsHolder) {
     ASSERT_TRUE(writer);
     EXPECT_FALSE(lockFileAt(path, LockKind::Exclusive, LockWait::No));
     EXPECT_FALSE(lockFileAt(path, LockKind::Shared, LockWait::No));
+    EXPECT_TRUE(writer->describe("someone else\n/dev/pts/12\nKV0520\n2026-12-22 10:30\n"));
     EXPECT_TRUE(writer->describe("someone\n/dev/pts/1\nKV0520\n2026-12-22 10:30\n"));
+    EXPECT_EQ(dir.read("KVSTORE.LCK"), "someone\n/dev/pts/1\nKV0520\n2026-12-22 10:30\n");  // nothing of the longer text
     writer.reset();
     auto reader = lockFileAt(path, LockKind::Shared, LockWait::No);
     auto another = lockFileAt(path, LockKind::Shared, LockWait::No);
@@ -59,6 +61,29 @@ TEST(FileLock, AKeptLockIsHeldByTheNextProgramAndOnlyThen) {
         EXPECT_EQ(startProgram(check, dir.file("OTHER.LCK")), 1);
     }
     EXPECT_EQ(std::getenv("KV_STORE_LOCK"), nullptr);  // the hand-over ended with the lock
+    EXPECT_TRUE(lockFileAt(path, LockKind::Exclusive, LockWait::No));
+}
+
+// The next program run in the same process: a kept lock handed over outlives its object
+// and is taken over as after an exec; a lock not kept goes with its object.
+TEST(FileLock, AKeptLockHandedOverInTheSameProcessIsTakenOverThere) {
+    TempDir dir;
+    const std::string path = dir.file("KVSTORE.LCK");
+    auto lock = lockFileAt(path, LockKind::Exclusive, LockWait::No);
+    lock->keepAcrossProgramStart();
+    lock->handOver();
+    lock.reset();
+    EXPECT_FALSE(lockFileAt(path, LockKind::Exclusive, LockWait::No));
+    auto taken = inheritedFileLock(path);
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(lockFileAt(path, LockKind::Exclusive, LockWait::No));
+    taken.reset();
+
+    auto unkept = lockFileAt(path, LockKind::Exclusive, LockWait::No);
+    ASSERT_TRUE(unkept);
+    unkept->handOver();
+    unkept.reset();
+    EXPECT_FALSE(inheritedFileLock(path));
     EXPECT_TRUE(lockFileAt(path, LockKind::Exclusive, LockWait::No));
 }
 

@@ -123,6 +123,7 @@ TEST(StoreTransaction, AFailureIsReportedAtTheCallThatSaves) {
          }},
     };
     for (const auto& s : saves) {
+        dir.write("A.DAT", record('a'));  // each save changes it (one that changes nothing writes nothing)
         FaultyFileSystem files;
         files.failAt(1, failure::DiskFull, true);
         int line = 0;
@@ -135,6 +136,35 @@ TEST(StoreTransaction, AFailureIsReportedAtTheCallThatSaves) {
         }
         files.heal();
         EXPECT_EQ(line, s.save(files, dir.path())) << s.what;
+    }
+}
+
+// A record written back as it is, a content that is already there and the removal of a
+// missing file change nothing: the save writes no journal and touches no file. Any one
+// real change among them makes it a save like any other.
+TEST(StoreTransaction, ASaveThatChangesNothingWritesNothing) {
+    const struct {
+        const char* what;
+        std::string recordTwo, content;
+        bool changes;
+    } cases[] = {
+        {"nothing changed", record('a'), "an old text, longer than the new one", false},
+        {"a record changed", record('X'), "an old text, longer than the new one", true},
+        {"a text shortened", record('a'), "an old text", true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        lay(dir);
+        FaultyFileSystem files;
+        RecordFile a(files, dir.file("A.DAT"), 10);
+        StoreTransaction tx(files, dir.path());
+        tx.write(a, 2, c.recordTwo);
+        tx.replaceContent(dir.file("C.TXT"), c.content);
+        tx.remove(dir.file("MISSING.TXT"));
+        tx.commit();
+        EXPECT_EQ(files.operations() > 0, c.changes) << c.what;
+        EXPECT_EQ(dir.read("A.DAT"), record('a') + c.recordTwo + "torn") << c.what;
+        EXPECT_EQ(dir.read("C.TXT"), c.content) << c.what;
     }
 }
 

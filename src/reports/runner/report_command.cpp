@@ -119,11 +119,11 @@ int runReportCommand(const ReportCommand& command) {
     }
 }
 
-int reportRunnerMain(int argc, char** argv) {
+int reportRunnerMain(int argc, char** argv, const ProgramsByName& held) {
     if (argc <= 1) {
         PosixFileSystem files;
         ReportRunnerProgram program(loadSettings(SettingsEnvironment::fromProcess(), files).reportFolder);
-        return programMain(argc, argv, program);
+        return programMain(argc, argv, program, held);
     }
     std::string error;
     auto command = parseReportCommand(std::vector<std::string>(argv + 1, argv + argc), error);

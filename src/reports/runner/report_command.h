@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/program.h"
+
 namespace kv {
 
 struct ReportCommand {
@@ -27,7 +29,7 @@ std::optional<ReportCommand> parseReportCommand(const std::vector<std::string>& 
 int runReportCommand(const ReportCommand& command);
 
 // The runner's main: a report command when there are arguments, else the program of the
-// suite with its terminal.
-int reportRunnerMain(int argc, char** argv);
+// suite with its terminal (`held`: the other programs of its binary, see programMain).
+int reportRunnerMain(int argc, char** argv, const ProgramsByName& held = {});
 
 }  // namespace kv
