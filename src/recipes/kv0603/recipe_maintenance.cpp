@@ -10,6 +10,7 @@
 #include "common/print_picture.h"
 #include "common/rounding.h"
 #include "common/upper_case.h"
+#include "recipes/costing/costing_cache.h"
 #include "recipes/costing/line_texts.h"
 #include "recipes/line_entry.h"
 #include "recipes/recipe_box.h"
@@ -92,7 +93,8 @@ void RecipeMaintenance::showRecipeAtPosition() {
 void RecipeMaintenance::loadRecipe(int recipeNumber) {
     shownRecipe_ = recipeNumber;
     record_ = files_.recipes.read(shownRecipe_);
-    IngredientFiles ingredients = files_.ingredients();
+    // Twenty lines may name the same items and sub-recipes: each is read and costed once.
+    CostingCache ingredients(files_.ingredients());
     lines_.load(record_, [&](double n) { return costRecipeIngredient(n, ingredients); });
     loadMenuItem();
     paintRecipe();
