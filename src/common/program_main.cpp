@@ -73,6 +73,23 @@ std::unique_ptr<Program> programOfThisBinary(const std::string& path, const Prog
     return held(lastPathPart(path));
 }
 
+// Starts the program `name` with the block and the screen: returns it when it runs next
+// in this process, its hand-over saved; otherwise this process is replaced by it (exec).
+// Raises RunError when it cannot be started.
+std::unique_ptr<Program> startNext(Context& ctx, ExecLauncher& launcher, const ScreenGrid& screen,
+                                   const std::string& name, const ProgramsByName& held) {
+    std::string path = launcher.programFile(ctx.state.ProgramPath, name);
+    std::unique_ptr<Program> here = name.find('/') == std::string::npos ? programOfThisBinary(path, held) : nullptr;
+    if (!here) {
+        launcher.start(ctx.state.ProgramPath, name, ctx.state, screen);
+        return nullptr;  // an exec does not come back
+    }
+    launcher.saveHandOver(ctx.state, screen);
+    handKeptLockToNextProgram(ctx);
+    nameThisProcess(lastPathPart(path));
+    return here;
+}
+
 // Runs one program of the session as its own process would run it: its settings, block,
 // screen, printer, clock and context made afresh. `console` holds the previous program's
 // console when it ran in this process; the terminal passes from it to this program's.
@@ -103,24 +120,8 @@ std::unique_ptr<Program> runSessionProgram(Program& program, const StateFile& se
     Context ctx(con, *printer, *clock, launcher, files, block.value_or(SharedState{}));
     std::optional<std::string> next = runProgram(ctx, program);
     while (next) {
-        std::string path = launcher.programFile(ctx.state.ProgramPath, *next);
-        if (next->find('/') == std::string::npos) {
-            if (std::unique_ptr<Program> here = programOfThisBinary(path, held)) {
-                try {
-                    launcher.saveHandOver(ctx.state, con.grid());
-                    handKeptLockToNextProgram(ctx);
-                    nameThisProcess(lastPathPart(path));
-                    return here;
-                } catch (const RunError& error) {
-                    ctx.storeLock.reset();
-                    next = afterFailedStart(ctx, error, *next);
-                    if (!next) trouble = error.what();
-                    continue;
-                }
-            }
-        }
         try {
-            launcher.start(ctx.state.ProgramPath, *next, ctx.state, con.grid());
+            return startNext(ctx, launcher, con.grid(), *next, held);
         } catch (const RunError& error) {
             // A lock kept for the program that could not be started ends with the chain.
             ctx.storeLock.reset();
