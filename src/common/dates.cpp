@@ -95,11 +95,16 @@ std::string zeroPadded(int n, int width) {
     return w >= text.size() ? text : text.substr(text.size() - w);
 }
 
-std::string serialToDateText(DaySerial serial) {
+CalendarDate calendarDate(DaySerial serial) {
     int year = yearOfSerial(serial);
     int day = dayOfYear(serial);
     int month = monthOfDay(day, year);
-    return zeroPadded(month, 2) + "/" + zeroPadded(dayOfMonth(day, month, year), 2) + "/" + zeroPadded(year, 2);
+    return CalendarDate{year, month, dayOfMonth(day, month, year)};
+}
+
+std::string serialToDateText(DaySerial serial) {
+    CalendarDate date = calendarDate(serial);
+    return zeroPadded(date.month, 2) + "/" + zeroPadded(date.day, 2) + "/" + zeroPadded(date.year, 2);
 }
 
 DaySerial dateTextToSerial(std::string_view text) {

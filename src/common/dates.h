@@ -48,6 +48,14 @@ int monthOfDay(int dayNumber, int year);
 // The day of the month of day `dayNumber` of `year`, which falls in `month`.
 int dayOfMonth(int dayNumber, int month, int year);
 
+// A serial as year (four digits), month 1..12 and day of the month.
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+CalendarDate calendarDate(DaySerial serial);
+
 // `n` with leading zeros, the last `width` characters of the number n + 100000000 as
 // BASIC writes it (12 in width 2 gives "12", 5 gives "05", 1992 gives "92").
 std::string zeroPadded(int n, int width);

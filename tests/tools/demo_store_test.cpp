@@ -124,8 +124,8 @@ TEST(DemoStore, SameDateSameStoreAndEveryReferenceValid) {
 // The year holds the current day, before its last day, whatever the date.
 TEST(DemoStore, AnyGenerationDateGivesAUsableYear) {
     for (DaySerial d = daySerial(2024, 1, 1); d < daySerial(2024, 1, 1) + 7 * 53; d += 17) {
-        int y = yearOfSerial(d), doy = dayOfYear(d), m = monthOfDay(doy, y);
-        DemoStore s = buildDemoStore({y, m, dayOfMonth(doy, m, y)});
+        CalendarDate date = calendarDate(d);
+        DemoStore s = buildDemoStore({date.year, date.month, date.day});
         int current = 0, yearEnd = 0;
         for (std::size_t i = 0; i < s.financialYear.size(); ++i) {
             if (s.financialYear[i].status() == 'A') current = int(i) + 1;

@@ -15,12 +15,10 @@ constexpr int LinesAfterHeading = 4;
 }  // namespace
 
 std::string adjustmentReportTitle(const std::string& storeSuffix, const DateTime& processed, DaySerial postingDate) {
-    int year = yearOfSerial(postingDate);
-    int day = dayOfYear(postingDate);
-    int month = monthOfDay(day, year);
+    CalendarDate post = calendarDate(postingDate);
     return "Sales Item adjustment report     Store " + storeSuffix + " Processed " + zeroPadded(processed.month, 2) +
            "-" + zeroPadded(processed.day, 2) + "-" + zeroPadded(processed.year, 4) + " Post date " +
-           formatPicture("##_-##_-####", {month, dayOfMonth(day, month, year), year});
+           formatPicture("##_-##_-####", {post.month, post.day, post.year});
 }
 
 std::string adjustmentReportLine(const PostedItem& x) {

@@ -79,13 +79,11 @@ void showOrientationMessage(Context& ctx, const std::string& store) {
 }  // namespace
 
 std::string postingDateText(DaySerial serial, std::string_view storeOptions) {
-    int year = yearOfSerial(serial);
-    if (year == 1980) return std::string(OffDateText);
-    int day = dayOfYear(serial);
-    int month = monthOfDay(day, year);
-    std::string mm = zeroPadded(month, 2);
-    std::string dd = zeroPadded(dayOfMonth(day, month, year), 2);
-    std::string yy = zeroPadded(year, 2);
+    CalendarDate date = calendarDate(serial);
+    if (date.year == 1980) return std::string(OffDateText);
+    std::string mm = zeroPadded(date.month, 2);
+    std::string dd = zeroPadded(date.day, 2);
+    std::string yy = zeroPadded(date.year, 2);
     return dayFirst(storeOptions) ? dd + "-" + mm + "-" + yy : mm + "-" + dd + "-" + yy;
 }
 

@@ -74,10 +74,8 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
         DaySerial shown = periods_.weekly()  ? periods_.weekStart + 6
                           : periods_.daily() ? periods_.currentDay
                                              : periods_.today;
-        int year = yearOfSerial(shown);
-        int day = dayOfYear(shown);
-        int month = monthOfDay(day, year);
-        std::array<int, 3> parts = {month, dayOfMonth(day, month, year), year % 100};
+        CalendarDate date = calendarDate(shown);
+        std::array<int, 3> parts = {date.month, date.day, date.year % 100};
         if (dayFirst(ctx_->state.StoreOptions)) std::swap(parts[0], parts[1]);
         if (!enterDateParts(parts)) {
             closePostingWindow(*ctx_);
