@@ -1,7 +1,7 @@
 #include "payroll/pay_period_maintenance.h"
 
 #include "common/basic_val.h"
-#include "common/centred_text.h"
+#include "common/screen_text.h"
 #include "common/dates.h"
 #include "common/errbeep.h"
 #include "common/field_position.h"
@@ -55,10 +55,7 @@ void PayPeriodMaintenance::drawScreen() {
     Console& con = ctx_->console;
     ctx_->normalColours();
     con.cls();
-    ctx_->highlightColours();
-    con.locate(1, 1);
-    con.print(centredText(Title));
-    ctx_->normalColours();
+    writeCentredBar(*ctx_, 1, Title);
     for (int n = 1; n <= PayPeriodCount; ++n) {
         con.locate(lineRow(n), lineColumn(n));
         con.print(formatPicture("##:", {n}));

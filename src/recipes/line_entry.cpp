@@ -7,7 +7,7 @@
 #include "common/inkey.h"
 #include "common/print_picture.h"
 #include "common/rounding.h"
-#include "recipes/screen_text.h"
+#include "common/screen_text.h"
 
 namespace kv {
 namespace {

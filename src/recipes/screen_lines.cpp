@@ -2,7 +2,7 @@
 
 #include "common/print_picture.h"
 #include "recipes/line_entry.h"
-#include "recipes/screen_text.h"
+#include "common/screen_text.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include "common/errbeep.h"
 #include "common/inkey.h"
 #include "common/rounding.h"
-#include "recipes/screen_text.h"
+#include "common/screen_text.h"
 
 namespace kv {
 namespace {

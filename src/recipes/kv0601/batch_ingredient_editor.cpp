@@ -10,7 +10,7 @@
 #include "recipes/costing/batch_cost.h"
 #include "recipes/costing/ingredient_lines.h"
 #include "recipes/screen_lines.h"
-#include "recipes/screen_text.h"
+#include "common/screen_text.h"
 #include "store/store_transaction.h"
 
 namespace kv {

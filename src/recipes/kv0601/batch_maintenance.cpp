@@ -9,7 +9,7 @@
 #include "common/upper_case.h"
 #include "recipes/kv0601/batch_ingredient_editor.h"
 #include "recipes/record_saves.h"
-#include "recipes/screen_text.h"
+#include "common/screen_text.h"
 #include "recipes/typed_search.h"
 
 namespace kv {

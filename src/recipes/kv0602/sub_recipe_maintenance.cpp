@@ -7,7 +7,7 @@
 #include "recipes/recipe_box.h"
 #include "recipes/record_saves.h"
 #include "recipes/screen_lines.h"
-#include "recipes/screen_text.h"
+#include "common/screen_text.h"
 #include "recipes/typed_search.h"
 
 namespace kv {

@@ -16,7 +16,7 @@
 #include "recipes/recipe_box.h"
 #include "recipes/record_saves.h"
 #include "recipes/screen_lines.h"
-#include "recipes/screen_text.h"
+#include "common/screen_text.h"
 #include "store/sales_item.h"
 
 namespace kv {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/centred_text.h"
+#include "common/screen_text.h"
 #include "common/select_menu.h"
 #include "recipes/kv0603/recipe_maintenance.h"
 #include "recipes/kv0603/recipe_reports.h"
@@ -52,10 +52,7 @@ void RecipeProgram::recipeListingMenu() {
     for (;;) {
         Console& con = ctx_->console;
         con.cls();
-        ctx_->highlightColours();
-        con.locate(1, 1);
-        con.print(centredText(std::string(ListingTitle) + ctx_->state.StoreName));
-        ctx_->normalColours();
+        writeCentredBar(*ctx_, 1, std::string(ListingTitle) + ctx_->state.StoreName);
         int selection = 0;
         std::string title;
         SELECTS(*ctx_, selection, title, 5, 4, ListingChoices);

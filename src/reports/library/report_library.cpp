@@ -1,7 +1,7 @@
 #include "reports/library/report_library.h"
 
 #include "common/beep.h"
-#include "common/centred_text.h"
+#include "common/screen_text.h"
 #include "common/window_stack.h"
 #include "reports/library/report_directory.h"
 #include "reports/library/report_import.h"
@@ -21,10 +21,7 @@ void ReportLibrary::importFromMedium() {
     Console& con = ctx_->console;
     ctx_->normalColours();
     con.cls();
-    ctx_->highlightColours();
-    con.locate(1, 1);
-    con.print(centredText("Import report templates from diskette"));
-    ctx_->normalColours();
+    writeCentredBar(*ctx_, 1, "Import report templates from diskette");
     waitForMedium();
     showMessage("Copying reports from disk. Please stand by...");
     importReports(ctx_->files, mounted_, ctx_->state.DataPath, ctx_->state.ProgramPath);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/beep.h"
-#include "common/centred_text.h"
+#include "common/screen_text.h"
 #include "common/errbeep.h"
 #include "common/field_position.h"
 #include "common/inkey.h"
@@ -73,10 +73,7 @@ void ItemMaintenance::run() {
 // --- showing ---
 
 void ItemMaintenance::paintTitle() {
-    ctx_.highlightColours();
-    ctx_.console.locate(1, 1);
-    ctx_.console.print(centredText(std::string(TitleText) + ctx_.state.StoreName));
-    ctx_.normalColours();
+    writeCentredBar(ctx_, 1, std::string(TitleText) + ctx_.state.StoreName);
 }
 
 void ItemMaintenance::paintLabels() {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/beep.h"
-#include "common/centred_text.h"
+#include "common/screen_text.h"
 #include "common/select_menu.h"
 #include "sales/items/item_records.h"
 #include "store/store_transaction.h"
@@ -28,10 +28,7 @@ void paintWarning(Context& ctx) {
     Console& con = ctx.console;
     ctx.normalColours();
     con.cls();
-    ctx.highlightColours();
-    con.locate(1, 1);
-    con.print(centredText(std::string(TitleText) + ctx.state.StoreSuffix));
-    ctx.normalColours();
+    writeCentredBar(ctx, 1, std::string(TitleText) + ctx.state.StoreSuffix);
     for (size_t i = 0; i < WarningLines.size(); ++i) {
         con.locate(2 + static_cast<int>(i), 1);
         con.print(WarningLines[i]);

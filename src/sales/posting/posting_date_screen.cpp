@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/centred_text.h"
+#include "common/screen_text.h"
 #include "platform/cp437.h"
 
 namespace kv {
@@ -91,10 +91,7 @@ void drawPostingGrid(Context& ctx) {
     Console& con = ctx.console;
     ctx.normalColours();
     con.cls();
-    ctx.highlightColours();
-    con.locate(1, 1);
-    con.print(centredText("Sales Item posting for store - " + ctx.state.StoreSuffix));
-    ctx.normalColours();
+    writeCentredBar(ctx, 1, "Sales Item posting for store - " + ctx.state.StoreSuffix);
     const auto& rows = gridRows();
     for (size_t k = 0; k < rows.size(); ++k) {
         con.locate(FirstGridRow + static_cast<int>(k), 1);

@@ -3,7 +3,7 @@
 #include "common/basic_val.h"
 #include "common/rounding.h"
 #include "common/beep.h"
-#include "common/centred_text.h"
+#include "common/screen_text.h"
 #include "common/error_log.h"
 #include "common/suite_log.h"
 #include "platform/run_error.h"
@@ -59,10 +59,7 @@ void PostingEngine::startUp() {
     Console& con = ctx_->console;
     ctx_->normalColours();
     con.cls();
-    ctx_->highlightColours();
-    con.locate(1, 1);
-    con.print(centredText("Sales Item posting - Store " + ctx_->state.StoreSuffix));
-    ctx_->normalColours();
+    writeCentredBar(*ctx_, 1, "Sales Item posting - Store " + ctx_->state.StoreSuffix);
     holdsToday_ = !ctx_->state.PostingPeriodCode.empty() && ctx_->state.PostingPeriodCode[0] == 'A';
     status("Loading Parameters...");
     dayVolume_ = dayVolume();

@@ -1,6 +1,6 @@
-// How the recipe screens write: a text at a place in the current colours, a bar in
-// highlight colours, a blinking message, and the entry fields of their lines and boxes,
-// which all have an empty prompt.
+// How the programs' screens write: a text at a place in the current colours, a bar in
+// highlight colours (the centred title bar on row 1 of most screens), a blinking message,
+// and entry fields with an empty prompt (the recipe screens' lines and boxes).
 #pragma once
 
 #include <string_view>

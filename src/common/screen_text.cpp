@@ -1,4 +1,4 @@
-#include "recipes/screen_text.h"
+#include "common/screen_text.h"
 
 #include <string>
 
