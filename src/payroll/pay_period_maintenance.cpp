@@ -1,12 +1,12 @@
 #include "payroll/pay_period_maintenance.h"
 
 #include "common/basic_val.h"
-#include "common/screen_text.h"
 #include "common/dates.h"
 #include "common/errbeep.h"
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
+#include "common/screen_text.h"
 #include "common/select_menu.h"
 #include "store/store_access.h"
 #include "store/store_transaction.h"

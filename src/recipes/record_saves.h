@@ -1,28 +1,12 @@
-// How the recipe programs change their files: every write of a record, an appended one
-// included, is a store transaction of its own (all or nothing), in the store's data
-// folder. A file the program finds empty gets its blank record 1 the same way.
+// How the recipe programs open the files they change or read: a file the program finds
+// empty gets its blank record 1 at once, as a save of its own (store/record_writes.h).
 #pragma once
 
 #include "common/context.h"
-#include "store/store_transaction.h"
+#include "store/record_writes.h"
 #include "store/view_file.h"
 
 namespace kv {
-
-// Writes `record` whole at `recordNumber` of `file` (1 <= n <= count + 1).
-template <class View>
-void saveRecordOf(Context& ctx, ViewFile<View>& file, int recordNumber, const View& record) {
-    saveRecord(ctx.files, ctx.state.DataPath, file.file(), recordNumber, record.bytes());
-}
-
-// Appends `record` as the file's next record; returns its number.
-template <class View>
-int appendRecordOf(Context& ctx, ViewFile<View>& file, const View& record) {
-    StoreTransaction tx(ctx.files, ctx.state.DataPath);
-    int number = tx.append(file.file(), record.bytes());
-    tx.commit();
-    return number;
-}
 
 // What a program's function does with the store.
 enum class StoreUse { Changes, Reading };

@@ -1,8 +1,8 @@
 #include "recipes/screen_lines.h"
 
 #include "common/print_picture.h"
-#include "recipes/line_entry.h"
 #include "common/screen_text.h"
+#include "recipes/line_entry.h"
 
 namespace kv {
 

@@ -7,10 +7,10 @@
 #include "common/inkey.h"
 #include "common/print_picture.h"
 #include "common/rounding.h"
+#include "common/screen_text.h"
 #include "recipes/costing/batch_cost.h"
 #include "recipes/costing/ingredient_lines.h"
 #include "recipes/screen_lines.h"
-#include "common/screen_text.h"
 #include "store/store_transaction.h"
 
 namespace kv {

@@ -6,10 +6,10 @@
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
+#include "common/screen_text.h"
 #include "common/upper_case.h"
 #include "recipes/kv0601/batch_ingredient_editor.h"
 #include "recipes/record_saves.h"
-#include "common/screen_text.h"
 #include "recipes/typed_search.h"
 
 namespace kv {

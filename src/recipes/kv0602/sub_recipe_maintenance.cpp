@@ -2,12 +2,12 @@
 
 #include "common/inkey.h"
 #include "common/print_picture.h"
+#include "common/screen_text.h"
 #include "common/upper_case.h"
 #include "recipes/costing/ingredient_lines.h"
 #include "recipes/recipe_box.h"
 #include "recipes/record_saves.h"
 #include "recipes/screen_lines.h"
-#include "common/screen_text.h"
 #include "recipes/typed_search.h"
 
 namespace kv {

@@ -9,6 +9,7 @@
 #include "common/inkey.h"
 #include "common/print_picture.h"
 #include "common/rounding.h"
+#include "common/screen_text.h"
 #include "common/upper_case.h"
 #include "recipes/costing/costing_cache.h"
 #include "recipes/costing/line_texts.h"
@@ -16,7 +17,6 @@
 #include "recipes/recipe_box.h"
 #include "recipes/record_saves.h"
 #include "recipes/screen_lines.h"
-#include "common/screen_text.h"
 #include "store/sales_item.h"
 
 namespace kv {

@@ -3,15 +3,16 @@
 #include <array>
 
 #include "common/beep.h"
-#include "common/screen_text.h"
 #include "common/errbeep.h"
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/print_picture.h"
+#include "common/screen_text.h"
 #include "common/select_menu.h"
 #include "common/upper_case.h"
 #include "sales/items/item_field_values.h"
 #include "sales/items/item_records.h"
+#include "store/record_writes.h"
 
 namespace kv {
 namespace {
@@ -256,7 +257,7 @@ void ItemMaintenance::readCurrent() { record_ = files_.items.read(current_); }
 // Every save changes what the item list shows, so the list is built again when next asked
 // for.
 void ItemMaintenance::saveCurrent() {
-    saveItem(ctx_, files_.items, current_, record_);
+    saveRecordOf(ctx_, files_.items, current_, record_);
     itemList_.markForRebuilding();
 }
 

@@ -22,8 +22,4 @@ struct ItemProgramFiles {
 // without records gets a blank record 1 at once, saved like every other change.
 ItemProgramFiles openItemProgramFiles(Context& ctx);
 
-// Saves `item` as record n of the sales item file (1 <= n <= count + 1) in a store
-// transaction of its own.
-void saveItem(Context& ctx, ViewFile<SalesItem>& items, int recordNumber, const SalesItem& item);
-
 }  // namespace kv

@@ -1,10 +1,10 @@
 #include "sales/posting/posting_engine.h"
 
 #include "common/basic_val.h"
-#include "common/rounding.h"
 #include "common/beep.h"
-#include "common/screen_text.h"
 #include "common/error_log.h"
+#include "common/rounding.h"
+#include "common/screen_text.h"
 #include "common/suite_log.h"
 #include "platform/run_error.h"
 #include "recipes/reports/retrying_printer.h"
