@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/beep.h"
 #include "common/context.h"
 #include "common/rounding.h"
 
@@ -130,6 +131,16 @@ int SELECTS(Context& ctx, int& selection, std::string& title, int place, int cou
     ctx.normalColours();
     run(4);
     return selection;
+}
+
+int selectBelowBlankLine(Context& ctx, int place, int count, std::span<const std::string> choices) {
+    for (;;) {
+        int selection = 0;
+        std::string title;
+        SELECTS(ctx, selection, title, place, count, choices);
+        if (selection != 1) return selection;
+        shortBeep(ctx.console);
+    }
 }
 
 }  // namespace kv

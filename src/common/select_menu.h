@@ -36,4 +36,9 @@ void SELECT(Context& ctx, SelectArgs& args, WindowGeneration generation);
 int SELECTS(Context& ctx, int& selection, std::string& title, int place, int count,
             std::span<const std::string> choices);
 
+// `SELECTS` without a title for a menu whose first line is blank (a space above the
+// choices, where the bar opens): choosing that line sounds the short beep and the menu
+// runs again. Returns the line chosen below it.
+int selectBelowBlankLine(Context& ctx, int place, int count, std::span<const std::string> choices);
+
 }  // namespace kv

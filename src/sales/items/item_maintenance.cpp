@@ -152,21 +152,10 @@ void ItemMaintenance::addItem() {
 }
 
 void ItemMaintenance::deleteItem() {
-    for (;;) {
-        int selection = 0;
-        std::string title;
-        SELECTS(ctx_, selection, title, 5, 3, DeleteChoices);
-        if (selection == 1) {
-            shortBeep(ctx_.console);
-            continue;
-        }
-        if (selection == DeleteChosen) {
-            blankSalesItem(record_);
-            saveCurrent();
-            readCurrent();
-        }
-        return;
-    }
+    if (selectBelowBlankLine(ctx_, 5, 3, DeleteChoices) != DeleteChosen) return;
+    blankSalesItem(record_);
+    saveCurrent();
+    readCurrent();
 }
 
 ItemMaintenance::Repaint ItemMaintenance::nextItem() {

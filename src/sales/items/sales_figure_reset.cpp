@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/beep.h"
 #include "common/screen_text.h"
 #include "common/select_menu.h"
 #include "sales/items/item_records.h"
@@ -35,15 +34,7 @@ void paintWarning(Context& ctx) {
     }
 }
 
-bool confirmed(Context& ctx) {
-    for (;;) {
-        int selection = 0;
-        std::string title;
-        SELECTS(ctx, selection, title, 5, 3, ResetChoices);
-        if (selection != 1) return selection == ResetChosen;
-        shortBeep(ctx.console);
-    }
-}
+bool confirmed(Context& ctx) { return selectBelowBlankLine(ctx, 5, 3, ResetChoices) == ResetChosen; }
 
 void showStandBy(Context& ctx) {
     ctx.console.setColour(int(ctx.state.NormalFg) + 24, int(ctx.state.NormalBg));
