@@ -1,5 +1,6 @@
 #include "common/store_recovery.h"
 
+#include "common/notice_screen.h"
 #include "common/rollback_journal.h"
 #include "common/store_lock.h"
 #include "common/suite_log.h"
@@ -15,37 +16,14 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 void showUndone(Context& ctx, const std::vector<std::string>& names) {
-    Console& con = ctx.console;
-    ctx.normalColours();
-    con.cls();
-    con.locate(1, 1);
-    con.print("A save that was cut short has been undone.");
-    con.locate(2, 1);
     std::string files = "These files are as they were before it: " + joined(names);
     if (files.size() > 80) files = "The " + std::to_string(names.size()) + " files of that save are as they were before it.";
-    con.print(files);
-    con.locate(4, 1);
-    con.print("PRESS <ENTER> TO CONTINUE...");
-    con.refresh();
-    while (con.waitKey() != keys::Enter) {
-    }
-    con.cls();
+    showNotice(ctx, {"A save that was cut short has been undone.", files});
 }
 
 void showNotUndone(Context& ctx, const RunError& error) {
-    Console& con = ctx.console;
-    ctx.normalColours();
-    con.cls();
-    con.locate(1, 1);
-    con.print("A save that was cut short could not be undone (error " + std::to_string(error.code()) + ").");
-    con.locate(2, 1);
-    con.print("The store's files may hold part of it; nothing can be saved until it is undone.");
-    con.locate(4, 1);
-    con.print("PRESS <ENTER> TO CONTINUE...");
-    con.refresh();
-    while (con.waitKey() != keys::Enter) {
-    }
-    con.cls();
+    showNotice(ctx, {"A save that was cut short could not be undone (error " + std::to_string(error.code()) + ").",
+                     "The store's files may hold part of it; nothing can be saved until it is undone."});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "store/store_access.h"
 
+#include "common/notice_screen.h"
 #include "common/store_lock.h"
 #include "platform/run_error.h"
 
@@ -11,20 +12,7 @@ const std::vector<std::string> ReadOnlyLines{"This store's folder cannot be chan
 
 // A message in the error handler's form, then back to the main menu with nothing changed.
 [[noreturn]] void refuseChanges(Context& ctx, const std::vector<std::string>& lines) {
-    Console& con = ctx.console;
-    ctx.normalColours();
-    con.cls();
-    int row = 1;
-    for (const std::string& line : lines) {
-        con.locate(row++, 1);
-        con.print(line.substr(0, 80));
-    }
-    con.locate(row + 1, 1);
-    con.print("PRESS <ENTER> TO CONTINUE...");
-    con.refresh();
-    while (con.waitKey() != keys::Enter) {
-    }
-    con.cls();
+    showNotice(ctx, lines);
     ctx.startProgram("KV0000");
 }
 
