@@ -49,16 +49,20 @@ LockHolder holderFor(const Context& ctx) {
     return LockHolder{userName(), terminalName(), ctx.identity.name, since};
 }
 
+std::optional<LockHolder> namedHolder(Context& ctx) {
+    try {
+        return readHolder(ctx.files.readAll(ctx.state.DataPath + StoreLockName));
+    } catch (const RunError&) {
+        return std::nullopt;
+    }
+}
+
 void adoptHandedOverLock(Context& ctx) {
     if (ctx.storeLock) return;
     ctx.storeLock = inheritedFileLock(ctx.files.resolve(ctx.state.DataPath + StoreLockName));
     if (!ctx.storeLock) return;
     // The lock file names the program now holding it, since the chain's start.
-    std::optional<LockHolder> holder;
-    try {
-        holder = readHolder(ctx.files.readAll(ctx.state.DataPath + StoreLockName));
-    } catch (const RunError&) {
-    }
+    std::optional<LockHolder> holder = namedHolder(ctx);
     LockHolder now = holderFor(ctx);
     if (holder) now.since = holder->since;
     ctx.storeLock->describe(describeHolder(now));

@@ -39,6 +39,9 @@ struct LockHolder {
 };
 std::string describeHolder(const LockHolder& holder);
 std::optional<LockHolder> readHolder(const std::string& text);
+// The holder named in the lock file of the context's data folder; nothing when the file
+// cannot be read or names nobody.
+std::optional<LockHolder> namedHolder(Context& ctx);
 
 // The holder this running program is, for the lock file.
 LockHolder holderFor(const Context& ctx);

@@ -17,11 +17,7 @@ const std::vector<std::string> ReadOnlyLines{"This store's folder cannot be chan
 }
 
 std::vector<std::string> busyLines(Context& ctx) {
-    std::optional<LockHolder> holder;
-    try {
-        holder = readHolder(ctx.files.readAll(ctx.state.DataPath + StoreLockName));
-    } catch (const RunError&) {
-    }
+    std::optional<LockHolder> holder = namedHolder(ctx);
     std::vector<std::string> lines{"This store is being changed on another terminal:"};
     if (holder) {
         lines.push_back(holder->user + " on " + holder->terminal + " in " + holder->program + " since " +
