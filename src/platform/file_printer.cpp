@@ -59,20 +59,8 @@ void FilePrinter::write(std::string_view bytes) {
 }
 
 void FilePrinter::endJob() {
-    for (;;) {
-        try {
-            finishJob();
-            return;
-        } catch (const RunError& error) {
-            if (!error.isPrinterNotReady() || !answer_) throw;
-            try {
-                answer_(error);
-            } catch (...) {
-                discardJob();  // given up: nothing of it is sent later
-                throw;
-            }
-        }
-    }
+    // Given up, nothing of the printout is sent later.
+    retryWhileNotReady(answer_, [this] { finishJob(); }, [this] { discardJob(); });
 }
 
 void FilePrinter::finishJob() {

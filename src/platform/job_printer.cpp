@@ -1,5 +1,6 @@
 #include "platform/job_printer.h"
 
+#include "platform/printer_failure.h"
 #include "platform/run_error.h"
 
 namespace kv {
@@ -9,15 +10,8 @@ void JobPrinter::endJob() {
     // Taken out first: whichever way this ends, the next printout starts empty.
     std::string job = std::move(job_);
     job_.clear();
-    for (;;) {
-        try {
-            deliver(job);
-            return;
-        } catch (const RunError& error) {
-            if (!error.isPrinterNotReady() || !answer_) throw;
-            answer_(error);  // leaving by an exception gives the job up: it is gone already
-        }
-    }
+    // Giving up leaves the printout where it is now: gone.
+    retryWhileNotReady(answer_, [&] { deliver(job); });
 }
 
 }  // namespace kv

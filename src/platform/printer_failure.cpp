@@ -28,4 +28,22 @@ void raisePrinterFailure(int code, const std::string& what, int err) {
     throw RunError(code, text);
 }
 
+void retryWhileNotReady(const NotReadyAnswer& answer, const std::function<void()>& attempt,
+                        const std::function<void()>& givenUp) {
+    for (;;) {
+        try {
+            attempt();
+            return;
+        } catch (const RunError& error) {
+            if (!error.isPrinterNotReady() || !answer) throw;
+            try {
+                answer(error);
+            } catch (...) {
+                if (givenUp) givenUp();
+                throw;
+            }
+        }
+    }
+}
+
 }  // namespace kv

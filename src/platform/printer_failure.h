@@ -2,7 +2,10 @@
 // timeout, 25 device fault, 27 out of paper) that the error handler's retry dialog answers.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "platform/printer.h"
 
 namespace kv {
 
@@ -15,5 +18,11 @@ int printerWriteFailure(int err);
 
 // Raises RunError `code` with a message naming the printer and the cause.
 [[noreturn]] void raisePrinterFailure(int code, const std::string& what, int err);
+
+// Runs `attempt` until it goes through: a printer that is not ready goes to `answer` (the
+// printer dialog), which returns to try again or leaves by an exception to give up, after
+// `givenUp`. Without an answer, and for any other failure, the failure goes on up.
+void retryWhileNotReady(const NotReadyAnswer& answer, const std::function<void()>& attempt,
+                        const std::function<void()>& givenUp = {});
 
 }  // namespace kv
