@@ -26,11 +26,4 @@ std::optional<InventoryItem> withBatchItemCost(const ViewFile<InventoryItem>& in
     return item;
 }
 
-bool storeBatchItemCost(ViewFile<InventoryItem>& inventory, int batchItem, float batchCost, float yield) {
-    std::optional<InventoryItem> item = withBatchItemCost(inventory, batchItem, batchCost, yield);
-    if (!item) return false;
-    inventory.write(batchItem, *item);
-    return true;
-}
-
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The cost of a batch and what one inventory unit of its batch item costs: the batch's
-// ingredient lines at batch unit cost, divided by the theoretical yield, stored as the
-// batch item's current cost (field 43) in KVDINVT. This is the one place where recipe
-// costing writes to a file.
+// ingredient lines at batch unit cost, divided by the theoretical yield, which becomes the
+// batch item's current cost (field 43) in KVDINVT. The batch program saves that record
+// together with the batch in one store transaction.
 #pragma once
 
 #include <optional>
@@ -26,12 +26,5 @@ float batchItemCost(float batchCost, float yield);
 // file's number format raises RunError 6.
 std::optional<InventoryItem> withBatchItemCost(const ViewFile<InventoryItem>& inventory, int batchItem,
                                                float batchCost, float yield);
-
-// Writes the batch item cost into record `batchItem` of `inventory`: field 43 becomes
-// batchItemCost(batchCost, yield), and a conversion factor of 0 becomes 1.0; every other
-// byte of the record stays. Returns false, writing nothing, when `batchItem` is not a
-// record of the file. A cost beyond the file's number format raises RunError 6 before
-// anything is written.
-bool storeBatchItemCost(ViewFile<InventoryItem>& inventory, int batchItem, float batchCost, float yield);
 
 }  // namespace kv

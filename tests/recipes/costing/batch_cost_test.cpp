@@ -37,7 +37,7 @@ TEST(BatchCost, BatchItemCostPerYield) {
     for (const auto& c : cases) EXPECT_FLOAT_EQ(batchItemCost(c.cost, c.yield), c.unit) << c.yield;
 }
 
-TEST(BatchCost, StoringWritesFields43And19OfTheBatchItemOnly) {
+TEST(BatchCost, TheBatchItemCostChangesFields43And19OfTheBatchItemOnly) {
     TempDir dir;
     RecipeStore store(dir.path());
     InventoryItem soup = ingredient("SOUP (BAT)", 9.0f, 0);
@@ -45,25 +45,22 @@ TEST(BatchCost, StoringWritesFields43And19OfTheBatchItemOnly) {
     store.add(soup);
     store.add(ingredient("ROLL (BAT)", 1.0f, 12));
 
-    EXPECT_TRUE(storeBatchItemCost(store.inventory, 1, 12.0f, 4.0f));
-    InventoryItem after = store.inventory.read(1);
-    EXPECT_FLOAT_EQ(after.currentCost(), 3.0f);
-    EXPECT_FLOAT_EQ(after.conversionFactor(), 1.0f);
+    std::optional<InventoryItem> after = withBatchItemCost(store.inventory, 1, 12.0f, 4.0f);
+    ASSERT_TRUE(after);
+    EXPECT_FLOAT_EQ(after->currentCost(), 3.0f);
+    EXPECT_FLOAT_EQ(after->conversionFactor(), 1.0f);
     InventoryItem expected = soup;
     expected.setCurrentCost(3.0f);
     expected.setConversionFactor(1.0f);
-    EXPECT_EQ(after.bytes(), expected.bytes());
+    EXPECT_EQ(after->bytes(), expected.bytes());
 
-    EXPECT_TRUE(storeBatchItemCost(store.inventory, 2, 12.0f, 0.01f));
-    InventoryItem roll = store.inventory.read(2);
-    EXPECT_EQ(roll.currentCost(), 0);
-    EXPECT_FLOAT_EQ(roll.conversionFactor(), 12.0f);
+    std::optional<InventoryItem> roll = withBatchItemCost(store.inventory, 2, 12.0f, 0.01f);
+    ASSERT_TRUE(roll);
+    EXPECT_EQ(roll->currentCost(), 0);
+    EXPECT_FLOAT_EQ(roll->conversionFactor(), 12.0f);
 
-    std::string before = store.inventory.read(1).bytes() + store.inventory.read(2).bytes();
-    EXPECT_FALSE(storeBatchItemCost(store.inventory, 0, 1, 1));
-    EXPECT_FALSE(storeBatchItemCost(store.inventory, 3, 1, 1));
-    EXPECT_EQ(store.inventory.read(1).bytes() + store.inventory.read(2).bytes(), before);
-    EXPECT_EQ(store.inventory.count(), 2);
+    EXPECT_FALSE(withBatchItemCost(store.inventory, 0, 1, 1));
+    EXPECT_FALSE(withBatchItemCost(store.inventory, 3, 1, 1));
 }
 
 }  // namespace
