@@ -16,12 +16,20 @@ constexpr int ExponentBias = 128;
     throw RunError(failure::Overflow, "number does not fit its field: " + std::to_string(value));
 }
 
+// The exponent byte of a finite, non-zero value: its binary exponent plus the bias. Above
+// 255 the value is too large for the formats, below 1 too small (it is stored as 0).
+int exponentByteOf(double value) {
+    int binaryExponent = 0;
+    std::frexp(value, &binaryExponent);
+    return binaryExponent + ExponentBias;
+}
+
 // Splits a finite, non-zero value into its exponent byte and its mantissa scaled to
 // `bits` bits (top bit set). Returns false when the value is too small for the format.
 bool split(double value, int bits, int& exponent, std::uint64_t& mantissa) {
     int binaryExponent = 0;
     double fraction = std::frexp(std::fabs(value), &binaryExponent);
-    exponent = binaryExponent + ExponentBias;
+    exponent = exponentByteOf(value);
     if (exponent > 255) overflow(value);
     if (exponent < 1) return false;
     mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, bits));
@@ -46,9 +54,7 @@ MbfSingle encodeMbfSingle(float value) {
 bool mbfSingleHolds(double value) {
     if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return false;
     float f = static_cast<float>(value);
-    int binaryExponent = 0;
-    std::frexp(f, &binaryExponent);
-    return f == 0.0f || binaryExponent + ExponentBias <= 255;
+    return f == 0.0f || exponentByteOf(f) <= 255;
 }
 
 MbfDouble encodeMbfDouble(double value) {
