@@ -68,7 +68,8 @@ std::optional<std::string> afterFailedStart(Context& ctx, const RunError& error,
 // binary and the binary holds it: named as the binary picks its program at start, by the
 // file's own name (links followed), else by the name it is started by.
 std::unique_ptr<Program> programOfThisBinary(const std::string& path, const ProgramsByName& held) {
-    if (!held || !isRunningProgramFile(path)) return nullptr;
+    // A file this user may not run is not started here either: the exec refuses it.
+    if (!held || !isProgramFile(path) || !isRunningProgramFile(path)) return nullptr;
     if (auto program = held(lastPathPart(realPath(path).value_or(path)))) return program;
     return held(lastPathPart(path));
 }

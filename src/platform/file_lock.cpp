@@ -39,17 +39,19 @@ public:
 
     // Written over the old text, then cut to its length: a file emptied and written again
     // is flushed to the disk when it is closed (a file system's guard for files replaced
-    // that way), which a lock file does not need.
+    // that way), which a lock file does not need. A write that fails (a full disk) empties
+    // the file, so that no earlier holder is named: the lock holds all the same.
     bool describe(const std::string& text) override {
         if (!writable_) return false;
         std::size_t done = 0;
         while (done < text.size()) {
             ssize_t n = ::pwrite(fd_, text.data() + done, text.size() - done, static_cast<off_t>(done));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
+            if (n <= 0) break;
             done += static_cast<std::size_t>(n);
         }
-        return ::ftruncate(fd_, static_cast<off_t>(text.size())) == 0;
+        (void)::ftruncate(fd_, static_cast<off_t>(done == text.size() ? done : 0));
+        return true;
     }
 
     void keepAcrossProgramStart() override {

@@ -21,7 +21,8 @@ public:
     // The path of the locked file as it was opened.
     virtual const std::string& path() const = 0;
     // Replaces the locked file's content with `text` (who holds the lock); false when the
-    // file could only be opened for reading.
+    // file could only be opened for reading. A file that cannot take the text (a full
+    // disk) is left empty: the holder is then unknown to the others.
     virtual bool describe(const std::string& text) = 0;
     // Keeps the lock open across the next program start: the started program finds it with
     // inheritedFileLock(). A lock of a file system without kernel locks ignores this.
