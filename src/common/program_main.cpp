@@ -87,7 +87,7 @@ std::unique_ptr<Program> startNext(Context& ctx, ExecLauncher& launcher, const S
     }
     launcher.saveHandOver(ctx.state, screen);
     handKeptLockToNextProgram(ctx);
-    nameThisProcess(lastPathPart(path));
+    nameThisProcess(path);
     return here;
 }
 
@@ -168,7 +168,8 @@ int runInTerminal(Program& first, const ProgramsByName& held, std::string& runni
 
 }  // namespace
 
-int programMain(int, char**, Program& program, const ProgramsByName& held) {
+int programMain(int argc, char** argv, Program& program, const ProgramsByName& held) {
+    noteCommandLine(argc, argv);
     std::string trouble;
     std::string running = program.identity().name;
     int status = 1;

@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 #include <thread>
@@ -84,9 +86,31 @@ bool isRunningProgramFile(const std::string& path) {
            named.st_dev == running.st_dev && named.st_ino == running.st_ino;
 }
 
-void nameThisProcess(const std::string& name) {
+namespace {
+
+// The command line's bytes: the arguments' strings, which lie one after the other.
+struct CommandLine {
+    char* start = nullptr;
+    std::size_t room = 0;
+};
+CommandLine commandLine;
+
+}  // namespace
+
+void noteCommandLine(int argc, char** argv) {
+    if (argc < 1 || argv == nullptr || argv[0] == nullptr) return;
+    char* end = argv[0] + std::strlen(argv[0]);
+    for (int i = 1; i < argc && argv[i] == end + 1; ++i) end = argv[i] + std::strlen(argv[i]);
+    commandLine = {argv[0], static_cast<std::size_t>(end - argv[0])};
+}
+
+void nameThisProcess(const std::string& path) {
     // The kernel keeps the first 15 characters, as for an exec.
-    ::prctl(PR_SET_NAME, name.c_str(), 0, 0, 0);
+    ::prctl(PR_SET_NAME, lastPathPart(path).c_str(), 0, 0, 0);
+    if (commandLine.start == nullptr) return;
+    std::size_t length = std::min(path.size(), commandLine.room);
+    std::memcpy(commandLine.start, path.data(), length);
+    std::memset(commandLine.start + length, 0, commandLine.room - length);
 }
 
 std::string lastPathPart(const std::string& path) {

@@ -33,9 +33,15 @@ std::string runningProgramFolder();
 std::string runningProgramFile();
 // True when `path` (symbolic links followed) is the very file this process runs.
 bool isRunningProgramFile(const std::string& path);
-// Gives this process the name an exec of the file `name` would give it (the name `ps`
-// and `pgrep` show): a program run next in this same process shows as itself.
-void nameThisProcess(const std::string& name);
+// Notes where this process's command line lies (the arguments main was given), so that
+// nameThisProcess can write over it.
+void noteCommandLine(int argc, char** argv);
+// Gives this process the names an exec of the file at `path` (with no arguments) would
+// give it, so that a program run next in this same process shows as itself: the name
+// `ps`, `top` and `pgrep` show (the file's name, its first 15 characters) and the command
+// line of `ps -f` and `pgrep -f`, as far as it fits in the room of the noted one (the
+// programs of one folder have names of the same length or shorter).
+void nameThisProcess(const std::string& path);
 // The last part of `path`, after its last "/".
 std::string lastPathPart(const std::string& path);
 

@@ -2,7 +2,7 @@
 # The suite's programs are one binary, each program a link to it: going from the menu to a
 # program of that binary and back runs the program in the same process (no exec: the
 # process still runs the binary it started as), named after the program for ps and
-# pgrep, and leaves no file open behind it however often it is done. A program whose
+# pgrep (its name and its command line), and leaves no file open behind it however often it is done. A program whose
 # file is another binary (here a copy) is started by exec, and the way back from it too.
 # Usage: one_process.sh BUILD_DIR   (exit status 0 = pass)
 set -euo pipefail
@@ -27,6 +27,7 @@ for round in 1 2 3 4 5; do
   [ "$(suite_pid)" = "$pid" ] || fail "round $round: the recipe program runs in another process"
   [ "$(readlink "/proc/$pid/exe")" = "$binary" ] || fail "round $round: the recipe program was exec'd"
   [ "$(cat "/proc/$pid/comm")" = kv0603 ] || fail "round $round: the process is not named kv0603"
+  [ "$(tr -d '\0' < "/proc/$pid/cmdline")" = "$work/programs/kv0603" ] || fail "round $round: the command line is not kv0603's"
   tmux send-keys -t "$session" F1
   wait_for "Back Office Main Menu - DEMO GRILL"
   wait_for "[Enter] Start"
