@@ -6,7 +6,7 @@ namespace kv {
 
 Context::Context(Console& c, Printer& p, const Clock& k, Launcher& l, FileSystem& f, SharedState s)
     : console(c), printer(p), clock(k), launcher(l), files(f), state(std::move(s)) {
-    printer.setNotReadyAnswer([this](const RunError&) { printerNotReadyDialog(*this); });
+    printer.setNotReadyAnswer([this](const RunError& why) { printerNotReadyDialog(*this, why); });
 }
 
 Context::~Context() { printer.setNotReadyAnswer({}); }

@@ -7,12 +7,20 @@
 #include "common/number_style.h"
 #include "common/suite_log.h"
 #include "platform/cp437.h"
+#include "platform/printer_failure.h"
 
 namespace kv {
 namespace {
 
 // How long the printer dialog listens for an answer between two beeps.
 constexpr std::chrono::milliseconds BeepPause{100};
+
+// A line of the suite's log, whatever a path or a print command's message holds.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    return text;
+}
 
 // Writes a line of text from the cursor's column 1 and goes to the start of the row
 // after it, as the text output routine does for a printed line.
@@ -68,7 +76,9 @@ void showFailure(Context& ctx, const RunError& error, const DateTime& now) {
 
 }  // namespace
 
-void printerNotReadyDialog(Context& ctx) {
+void printerNotReadyDialog(Context& ctx, const RunError& why) {
+    appendSuiteLog(ctx.files, ctx.clock.now(), ctx.identity.name,
+                   oneLine("printer not ready (error " + std::to_string(why.code()) + "): " + why.what()));
     Console& con = ctx.console;
     ctx.normalColours();
     con.cls();
@@ -99,16 +109,14 @@ void runErrorHandler(Context& ctx, const RunError& error) {
     // A printout that a failure cut short is not handed over as if it were whole.
     ctx.printer.discardJob();
     if (error.isPrinterNotReady()) {
-        printerNotReadyDialog(ctx);
+        printerNotReadyDialog(ctx, error);
         ctx.startProgram("KV0000");
     }
     DateTime now = ctx.clock.now();
     appendErrorLog(ctx.files, errorLogLine(ctx.identity.name, error.code(), error.line(), now));
-    std::string detail = std::string("error ") + std::to_string(error.code()) + " at line " +
-                         std::to_string(error.line()) + " of " + sourceName(error.sourceFile()) + ": " + error.what();
-    for (char& c : detail)
-        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';  // one line, whatever a path holds
-    appendSuiteLog(ctx.files, now, ctx.identity.name, detail);
+    appendSuiteLog(ctx.files, now, ctx.identity.name,
+                   oneLine("error " + std::to_string(error.code()) + " at line " + std::to_string(error.line()) +
+                           " of " + sourceName(error.sourceFile()) + ": " + error.what()));
     showFailure(ctx, error, now);
     while (ctx.console.waitKey() != keys::Enter) {
     }
@@ -117,15 +125,7 @@ void runErrorHandler(Context& ctx, const RunError& error) {
 }
 
 void printingStep(Context& ctx, const std::function<void()>& step) {
-    for (;;) {
-        try {
-            step();
-            return;
-        } catch (const RunError& error) {
-            if (!error.isPrinterNotReady()) throw;
-        }
-        printerNotReadyDialog(ctx);
-    }
+    retryWhileNotReady([&](const RunError& why) { printerNotReadyDialog(ctx, why); }, step);
 }
 
 bool ignoringIllegalFunctionCall(const std::function<void()>& step) {

@@ -38,8 +38,9 @@ void printingStep(Context& ctx, const std::function<void()>& step);
 // for the help key (F2). Returns on Enter with the screen cleared; F1 drops what the
 // printout holds and starts `KV0000`. Every context answers its printer with this
 // dialog: a whole printout of a command or spool folder that cannot be handed over is
-// sent again whole on Enter.
-void printerNotReadyDialog(Context& ctx);
+// sent again whole on Enter. The dialog's texts are fixed; why the printer is not ready
+// (`why`: the device, the print command and what it said) goes into KVSUITE.LOG.
+void printerNotReadyDialog(Context& ctx, const RunError& why);
 
 // Runs `step`; a failure 5 (illegal function call) raised in it is ignored and the
 // caller goes on after this call. Returns false when the step was given up that way.

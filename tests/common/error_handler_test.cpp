@@ -195,6 +195,8 @@ TEST(PrinterDialog, PrinterOffThenOnRetriesTheStepAndPrintingContinues) {
         EXPECT_TRUE(finished);
         EXPECT_EQ(t.h.printer.lines(), c.printed);
         EXPECT_EQ(t.log(), "<none>");
+        // Why the printer was not ready is kept in the suite's own log, not in KVDELOG.
+        EXPECT_NE(t.h.dir.read(SuiteLogName).find("KV0603 printer not ready (error 27): "), std::string::npos);
         // One beep for every round without an answer: two idle rounds and the x.
         EXPECT_EQ(t.h.console.tones(), std::vector<Tone>(3, Tone{ShortBeepHz, ShortBeepTicks}));
     }
