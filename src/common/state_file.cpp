@@ -19,11 +19,6 @@ constexpr const char* OwnerName = "owner";
 constexpr std::size_t MaxBlockSize = 1 << 20;
 constexpr std::size_t ScreenSize = ScreenRows * ScreenColumns * 2;
 
-std::string baseName(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 StateFile::StateFile(std::string blockPath) : blockPath_(std::move(blockPath)) {}
@@ -44,8 +39,8 @@ StateFile StateFile::createSession(const std::string& parentFolder) {
 
 bool StateFile::inSessionFolder() const {
     std::string dir = folder();
-    std::string dirName = baseName(dir.empty() ? dir : dir.substr(0, dir.size() - 1));
-    return baseName(blockPath_) == BlockName && dirName.rfind(SessionPrefix, 0) == 0;
+    std::string dirName = lastPathPart(dir.empty() ? dir : dir.substr(0, dir.size() - 1));
+    return lastPathPart(blockPath_) == BlockName && dirName.rfind(SessionPrefix, 0) == 0;
 }
 
 void StateFile::removeAbandonedSessions(const std::string& parentFolder) {
