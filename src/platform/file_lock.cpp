@@ -35,7 +35,6 @@ public:
     KernelFileLock& operator=(const KernelFileLock&) = delete;
 
     LockKind kind() const override { return kind_; }
-    const std::string& path() const override { return path_; }
 
     // Written over the old text, then cut to its length: a file emptied and written again
     // is flushed to the disk when it is closed (a file system's guard for files replaced

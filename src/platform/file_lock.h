@@ -18,8 +18,6 @@ class FileLock {
 public:
     virtual ~FileLock() = default;
     virtual LockKind kind() const = 0;
-    // The path of the locked file as it was opened.
-    virtual const std::string& path() const = 0;
     // Replaces the locked file's content with `text` (who holds the lock); false when the
     // file could only be opened for reading. A file that cannot take the text (a full
     // disk) is left empty: the holder is then unknown to the others.

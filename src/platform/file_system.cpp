@@ -100,22 +100,20 @@ namespace {
 // The lock of a file system without kernel locks: it holds nothing.
 class NoLock final : public FileLock {
 public:
-    NoLock(std::string path, LockKind kind) : path_(std::move(path)), kind_(kind) {}
+    explicit NoLock(LockKind kind) : kind_(kind) {}
     LockKind kind() const override { return kind_; }
-    const std::string& path() const override { return path_; }
     bool describe(const std::string&) override { return true; }
     void keepAcrossProgramStart() override {}
     void handOver() override {}
 
 private:
-    std::string path_;
     LockKind kind_;
 };
 
 }  // namespace
 
-std::unique_ptr<FileLock> FileSystem::lock(const std::string& path, LockKind kind, LockWait) {
-    return std::make_unique<NoLock>(path, kind);
+std::unique_ptr<FileLock> FileSystem::lock(const std::string&, LockKind kind, LockWait) {
+    return std::make_unique<NoLock>(kind);
 }
 
 std::string FileSystem::readAll(const std::string& path) {
