@@ -127,7 +127,8 @@ extern "C" void onStop(int) {
 
 extern "C" void restoreAtExit() { restoreTerminalNow(); }
 
-void copyInto(std::array<char, 512>& to, size_t& length, std::string_view from) {
+template <size_t N>
+void copyInto(std::array<char, N>& to, size_t& length, std::string_view from) {
     length = std::min(from.size(), to.size());
     std::memcpy(to.data(), from.data(), length);
 }
@@ -166,8 +167,7 @@ void armTerminalRestore(int fd, std::string_view reset, const termios* shellMode
     s.armed = 0;  // a signal now must not see half a string
     s.fd = fd;
     copyInto(s.reset, s.resetLength, reset);
-    s.resumeLength = std::min(resume.size(), s.resume.size());
-    std::memcpy(s.resume.data(), resume.data(), s.resumeLength);
+    copyInto(s.resume, s.resumeLength, resume);
     s.haveShellModes = shellModes != nullptr;
     if (shellModes) s.shellModes = *shellModes;
     s.programModes = programModes;
