@@ -63,6 +63,13 @@ std::string terminalName() {
     return "?";
 }
 
+long currentProcessId() { return static_cast<long>(::getpid()); }
+
+bool processExists(long pid) {
+    if (pid <= 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 std::string runningProgramFile() {
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -167,17 +174,6 @@ ChildOutcome runChildAndWait(const std::string& path, const char* name, const st
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-}
-
-}  // namespace kv
-
-namespace kv {
-
-long currentProcessId() { return static_cast<long>(::getpid()); }
-
-bool processExists(long pid) {
-    if (pid <= 0) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace kv
