@@ -198,31 +198,19 @@ std::string formatVersionList(const std::vector<VersionLine>& lines) {
 
 std::string terminalSafe(std::string_view text) {
     std::string out;
-    auto escape = [&](unsigned char byte) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-        out += hex;
-    };
     std::size_t i = 0;
     while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        bool whole = length > 0 && i + length <= text.size();
-        char32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            whole = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        bool valid = whole && cp >= Smallest[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-        bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
-        if (valid && !control) {
-            out.append(text.substr(i, length));
-            i += length;
+        std::size_t next = i;
+        std::optional<char32_t> cp = cp437::decodeUtf8(text, next);
+        bool control = cp && (*cp < 0x20 || (*cp >= 0x7F && *cp < 0xA0));
+        if (cp && !control) {
+            out.append(text.substr(i, next - i));
+            i = next;
         } else {
-            escape(lead);
-            ++i;
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(text[i]));
+            out += hex;
+            ++i;  // byte by byte: the byte after a malformed lead may start a character
         }
     }
     return out;

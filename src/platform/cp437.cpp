@@ -60,8 +60,8 @@ const ReverseTable& reverseTable() {
     return table;
 }
 
-// Decodes one UTF-8 sequence at `pos`, advancing it; nothing on a malformed sequence
-// (then `pos` moves past the offending byte).
+}  // namespace
+
 std::optional<char32_t> decodeUtf8(std::string_view s, size_t& pos) {
     auto lead = static_cast<unsigned char>(s[pos]);
     size_t extra = 0;
@@ -89,8 +89,6 @@ std::optional<char32_t> decodeUtf8(std::string_view s, size_t& pos) {
     if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
     return cp;
 }
-
-}  // namespace
 
 char32_t toUnicode(std::uint8_t byte) {
     if (byte < 32) return LowGlyphs[byte];

@@ -25,6 +25,11 @@ std::optional<std::uint8_t> fromUnicode(char32_t codePoint);
 // plain blank.
 char32_t screenGlyph(std::uint8_t byte);
 
+// Decodes the UTF-8 sequence at `pos` and moves `pos` past it; nothing for a malformed
+// sequence (an overlong form, a surrogate, beyond U+10FFFF, cut short), with `pos` moved
+// past the lead byte and the continuation bytes seen.
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos);
+
 // Appends the UTF-8 encoding of a code point (invalid code points become U+FFFD).
 void appendUtf8(std::string& out, char32_t codePoint);
 
