@@ -320,13 +320,13 @@ void MainMenu::chooseStore(bool mayCancel) {
     fillBlock(settings_.stores[std::size_t(chosen)]);
 }
 
-// A first start finds no store data: say so once, with the fix, until the next key.
+// A first start finds no store data: say so once, with the fix, until the next key. The
+// folder is looked at on the session's first menu only, not at every return to it.
 void MainMenu::showDataFolderProblem() {
     if (ctx_->state.slot(slots::DataFolderNoted)) return;
-    std::vector<DataFolderProblem> problems = dataFolderProblems(settings_, ctx_->files);
-    if (problems.empty()) return;
     ctx_->state.setSlot(slots::DataFolderNoted, "1");
-    showMessage(problems.front().menuLine);
+    std::vector<DataFolderProblem> problems = dataFolderProblems(settings_, ctx_->files);
+    if (!problems.empty()) showMessage(problems.front().menuLine);
 }
 
 void MainMenu::showSettingsMessages() {

@@ -47,7 +47,7 @@ inline constexpr const char* DirectStart = "DirectStart";
 inline constexpr const char* MenuChoice = "MenuChoice";
 // Set once the menu has shown what is wrong with the settings.
 inline constexpr const char* SettingsNoted = "SettingsNoted";
-// Set once the menu has said that the data folder is missing or holds no store files.
+// Set once the menu has looked whether the data folder is missing or holds no store files.
 inline constexpr const char* DataFolderNoted = "DataFolderNoted";
 }  // namespace slots
 
