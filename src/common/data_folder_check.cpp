@@ -1,5 +1,6 @@
 #include "common/data_folder_check.h"
 
+#include "common/left_shortened.h"
 #include "platform/process.h"
 
 namespace kv {
@@ -25,13 +26,6 @@ std::string homeAsTilde(const std::string& folder) {
     return folder.rfind(prefix, 0) == 0 ? "~/" + folder.substr(prefix.size()) : folder;
 }
 
-// The folder as the bottom row can hold it next to `rest`: shortened from the left.
-std::string fitted(const std::string& folder, std::size_t room) {
-    if (folder.size() <= room) return folder;
-    if (room <= 3) return "...";
-    return "..." + folder.substr(folder.size() - (room - 3));
-}
-
 // The demo store tool as the user can run it: in the program folder when installed, in
 // the build tree's tools folder beside the programs folder when run from a build.
 std::string demoTool(const std::string& programFolder, const FileSystem& files) {
@@ -48,7 +42,7 @@ DataFolderProblem problem(const std::string& folder, const std::string& what, co
     const std::string head = "Data folder ";
     const std::string tail = " " + menuWhat + " (kvdemo FOLDER, or set data-folder)";
     std::size_t room = MenuWidth > head.size() + tail.size() ? MenuWidth - head.size() - tail.size() : 0;
-    p.menuLine = (head + fitted(homeAsTilde(folder), room) + tail).substr(0, MenuWidth);
+    p.menuLine = (head + shortenedFromLeft(homeAsTilde(folder), room) + tail).substr(0, MenuWidth);
     return p;
 }
 

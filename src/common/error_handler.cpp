@@ -4,6 +4,7 @@
 
 #include "common/beep.h"
 #include "common/error_log.h"
+#include "common/left_shortened.h"
 #include "common/number_style.h"
 #include "common/suite_log.h"
 #include "platform/cp437.h"
@@ -39,11 +40,7 @@ constexpr std::size_t DetailWidth = 79;  // the last column would wrap the line
 // to fit), else the failure's own text. Code page 437, at most DetailWidth characters.
 std::string failureDetail(const RunError& error) {
     std::string reason = error.path().empty() ? std::string(error.what()) : ": " + error.reason();
-    std::string path = error.path();
-    if (!path.empty() && path.size() + reason.size() > DetailWidth) {
-        std::size_t room = DetailWidth > reason.size() + 3 ? DetailWidth - reason.size() - 3 : 0;
-        path = "..." + path.substr(path.size() - std::min(room, path.size()));
-    }
+    std::string path = shortenedFromLeft(error.path(), DetailWidth > reason.size() ? DetailWidth - reason.size() : 0);
     std::string text = cp437::fromUtf8(path + reason);
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 32) c = '?';
