@@ -1,7 +1,6 @@
 #include "common/error_log.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "common/print_picture.h"
 
@@ -31,13 +30,7 @@ std::string errorLogLine(const std::string& program, int code, int location, con
 }
 
 bool appendErrorLog(FileSystem& files, const std::string& line) {
-    try {
-        auto log = files.open(ErrorLogName, OpenMode::Append);
-        log->append(line + "\r\n");
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return appendToLog(files, ErrorLogName, line + "\r\n");
 }
 
 }  // namespace kv

@@ -1,7 +1,6 @@
 #include "common/suite_log.h"
 
 #include <cstdio>
-#include <exception>
 
 namespace kv {
 
@@ -9,13 +8,7 @@ bool appendSuiteLog(FileSystem& files, const DateTime& when, const std::string& 
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d ", when.year, when.month, when.day, when.hour,
                   when.minute, when.second);
-    try {
-        auto log = files.open(SuiteLogName, OpenMode::Append);
-        log->append(std::string(stamp) + program + " " + text + "\n");
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return appendToLog(files, SuiteLogName, std::string(stamp) + program + " " + text + "\n");
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 
 #include "platform/run_error.h"
 
@@ -114,6 +115,15 @@ private:
 
 std::unique_ptr<FileLock> FileSystem::lock(const std::string&, LockKind kind, LockWait) {
     return std::make_unique<NoLock>(kind);
+}
+
+bool appendToLog(FileSystem& files, const std::string& path, std::string_view bytes) {
+    try {
+        files.open(path, OpenMode::Append)->append(bytes);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::string FileSystem::readAll(const std::string& path) {

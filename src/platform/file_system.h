@@ -93,4 +93,9 @@ public:
 // Case-blind comparison of two names (ASCII letters only, as DOS did).
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
+// Appends `bytes` to the file at `path`, creating it when missing: for a log, whose
+// writer goes on whatever happens to it. Returns false when it cannot be written; never
+// raises.
+bool appendToLog(FileSystem& files, const std::string& path, std::string_view bytes);
+
 }  // namespace kv
