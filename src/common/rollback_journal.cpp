@@ -60,6 +60,15 @@ bool isPlainName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
+// The name an entry keeps for `path` in a journal of `folder`: the file's name in it.
+std::string journalNameFor(const std::string& folder, const std::string& path) {
+    if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0) {
+        std::string name = path.substr(folder.size());
+        if (isPlainName(name)) return name;
+    }
+    throw RunError(failure::IllegalFunctionCall, path + " is not a file of the data folder " + folder);
+}
+
 }  // namespace
 
 std::string encodeJournal(const RollbackJournal& journal) {
@@ -106,14 +115,6 @@ std::optional<RollbackJournal> decodeJournal(std::string_view bytes) {
     }
     if (!in.ok() || !in.atEnd()) return std::nullopt;
     return journal;
-}
-
-std::string journalNameFor(const std::string& folder, const std::string& path) {
-    if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0) {
-        std::string name = path.substr(folder.size());
-        if (isPlainName(name)) return name;
-    }
-    throw RunError(failure::IllegalFunctionCall, path + " is not a file of the data folder " + folder);
 }
 
 JournalEntry captureOriginal(FileSystem& files, const std::string& folder, const std::string& path,

@@ -47,15 +47,13 @@ std::string encodeJournal(const RollbackJournal& journal);
 // The journal in `bytes`; nothing when it is not a whole journal.
 std::optional<RollbackJournal> decodeJournal(std::string_view bytes);
 
-// The entry for the file at `path`, which lies in `folder`: what it holds now in the byte ranges [offset, offset + size) about to be
-// written (ranges that touch are taken as one), and its length. A missing file is noted
-// as one the save makes.
+// The entry for the file at `path`, which lies in `folder`: what it holds now in the byte
+// ranges [offset, offset + size) about to be written (ranges that touch are taken as
+// one), and its length. A missing file is noted as one the save makes. The entry keeps
+// the file's name in the folder; a file of another folder raises RunError 5 (a save
+// changes one folder's files).
 JournalEntry captureOriginal(FileSystem& files, const std::string& folder, const std::string& path,
                              const std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges);
-
-// The name an entry keeps for `path` in a journal of `folder`: the file's name in it.
-// Raises RunError 5 for a file of another folder (a save changes one folder's files).
-std::string journalNameFor(const std::string& folder, const std::string& path);
 
 // Puts every file of the journal back as it was and makes it durable. Raises RunError.
 void rollBack(FileSystem& files, const std::string& folder, const RollbackJournal& journal);
