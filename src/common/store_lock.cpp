@@ -30,6 +30,16 @@ std::string describeHolder(const LockHolder& holder) {
     return holder.user + "\n" + holder.terminal + "\n" + holder.program + "\n" + holder.since + "\n";
 }
 
+LockHolder holderFor(const Context& ctx) {
+    DateTime now = ctx.clock.now();
+    char since[32];
+    std::snprintf(since, sizeof since, "%04d-%02d-%02d %02d:%02d", now.year, now.month, now.day, now.hour, now.minute);
+    return LockHolder{userName(), terminalName(), ctx.identity.name, since};
+}
+
+namespace {
+
+// The holder the text of a lock file names, as describeHolder writes it.
 std::optional<LockHolder> readHolder(const std::string& text) {
     std::string fields[4];
     std::size_t at = 0;
@@ -42,12 +52,7 @@ std::optional<LockHolder> readHolder(const std::string& text) {
     return LockHolder{fields[0], fields[1], fields[2], fields[3]};
 }
 
-LockHolder holderFor(const Context& ctx) {
-    DateTime now = ctx.clock.now();
-    char since[32];
-    std::snprintf(since, sizeof since, "%04d-%02d-%02d %02d:%02d", now.year, now.month, now.day, now.hour, now.minute);
-    return LockHolder{userName(), terminalName(), ctx.identity.name, since};
-}
+}  // namespace
 
 std::optional<LockHolder> namedHolder(Context& ctx) {
     try {

@@ -37,8 +37,8 @@ struct LockHolder {
     std::string program;
     std::string since;  // "YYYY-MM-DD HH:MM"
 };
+// The lock file's text for `holder`: one field a line.
 std::string describeHolder(const LockHolder& holder);
-std::optional<LockHolder> readHolder(const std::string& text);
 // The holder named in the lock file of the context's data folder; nothing when the file
 // cannot be read or names nobody.
 std::optional<LockHolder> namedHolder(Context& ctx);
