@@ -1,8 +1,9 @@
 // Posts a store at the file limits: 999 sales items all with pending figures, 999
 // inventory items, 999 recipes of 20 lines (each with a sub-recipe line), 999 sub-recipes
-// of 20 lines and 999 batches, in one save. The baseline, measured in the same run, reads
-// and writes every record of those five files once, with one sync per file; the ratio is
-// what the posting's rules add to that file work (goal: at most 2).
+// of 20 lines and 999 batches, in one save. The baseline, measured in the same run, is the
+// floor of that file work: each of the five files read whole once, and what the posting
+// writes (every sales item and inventory record, one financial total) written once, with
+// one sync per file written; the ratio is what the posting's rules add (goal: at most 2).
 #include <benchmark/benchmark.h>
 
 #include "timing_reporter.h"
@@ -14,7 +15,7 @@
 #include <vector>
 
 #include "sales/posting/posting_save.h"
-#include "store/all_records.h"
+#include "store/financial_total.h"
 #include "tools/lib/store_builders.h"
 
 namespace kv {
@@ -70,22 +71,29 @@ Store& store() {
     return s;
 }
 
-template <class View>
-void readAndWriteEveryRecord(Store& s, std::string_view name) {
-    ViewFile<View> file(s.files, s.path(name));
-    std::vector<View> records = allRecords(file);
-    for (size_t n = 0; n < records.size(); ++n) file.write(static_cast<int>(n + 1), records[n]);
-    file.file().sync();
+// Writes `bytes` over the start of the file at `path` and makes them durable.
+void writeDurably(FileSystem& files, const std::string& path, std::string_view bytes) {
+    auto file = files.open(path, OpenMode::ReadWrite);
+    file->writeAt(0, bytes);
+    file->sync();
 }
 
-void BM_ReadAndWriteEveryRecord(benchmark::State& state) {
+void BM_TheFloorOfTheFileWork(benchmark::State& state) {
     Store& s = store();
+    const std::string total(FinancialTotal().bytes());
     for (auto _ : state) {
-        readAndWriteEveryRecord<SalesItem>(s, "KVDITEM.1");
-        readAndWriteEveryRecord<InventoryItem>(s, "KVDINVT.1");
-        readAndWriteEveryRecord<Recipe>(s, "KVDRECP.1");
-        readAndWriteEveryRecord<SubRecipe>(s, "KVDSRECP.1");
-        readAndWriteEveryRecord<BatchRecipe>(s, "KVDBRECP.1");
+        state.PauseTiming();
+        s.files.replaceContent(s.path("KVDPOS.1"), "");
+        state.ResumeTiming();
+        std::string items = s.files.readAll(s.path("KVDITEM.1"));
+        std::string inventory = s.files.readAll(s.path("KVDINVT.1"));
+        for (const char* name : {"KVDRECP.1", "KVDSRECP.1", "KVDBRECP.1"}) {
+            std::string bytes = s.files.readAll(s.path(name));
+            benchmark::DoNotOptimize(bytes);
+        }
+        writeDurably(s.files, s.path("KVDITEM.1"), items);
+        writeDurably(s.files, s.path("KVDINVT.1"), inventory);
+        writeDurably(s.files, s.path("KVDPOS.1"), total);
     }
 }
 
@@ -110,13 +118,13 @@ void BM_PostTheStore(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ReadAndWriteEveryRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TheFloorOfTheFileWork)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PostTheStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kv
 
 int main(int argc, char** argv) {
-    return kv::runAgainstBaseline(argc, argv, "BM_ReadAndWriteEveryRecord", "BM_PostTheStore",
-                                  "posting (ms), reading and writing every record once as the baseline:");
+    return kv::runAgainstBaseline(argc, argv, "BM_TheFloorOfTheFileWork", "BM_PostTheStore",
+                                  "posting (ms), the floor of its file work as the baseline:");
 }

@@ -1,9 +1,9 @@
 // Runs the demo inventory report (a text cell, three numeric cells with "$" and ","
 // pictures, a storage cell, a sort by name and a report total) over an inventory file of
 // 999 records: the report and its compiled file are read, the data file is read, and the
-// printout is made. The baseline, measured in the same run, reads the same data file once
-// record by record as the store's programs read it, each record's fields taken by data
-// number; the ratio is what running the report adds to reading its file.
+// printout is made. The baseline, measured in the same run, is the floor of that work: the
+// report's two files and the data file each read whole once, as the run reads them, and
+// each record's fields taken by data number; the ratio is what running the report adds.
 #include <benchmark/benchmark.h>
 
 #include "timing_reporter.h"
@@ -18,7 +18,6 @@
 #include "reports/runner/report_definition.h"
 #include "reports/runner/report_run.h"
 #include "store/record.h"
-#include "store/record_file.h"
 #include "tools/lib/demo_reports.h"
 #include "tools/lib/store_builders.h"
 
@@ -55,14 +54,17 @@ Files& files() {
     return f;
 }
 
-void BM_ReadTheFileOnce(benchmark::State& state) {
+void BM_ReadTheFilesOnce(benchmark::State& state) {
     Files& f = files();
     const FieldTable& table = fieldTableFor(DataFileCode::Inventory);
+    const auto length = static_cast<std::size_t>(table.recordLength());
     for (auto _ : state) {
-        RecordFile file(f.files, f.data(), table.recordLength(), RecordAccess::ReadOnly);
+        std::string report = f.files.readAll(f.folder + "STOCKUSE.RPT") + f.files.readAll(f.folder + "STOCKUSE.PRE");
+        benchmark::DoNotOptimize(report);
+        const std::string data = f.files.readAll(f.data());
         double sum = 0;
-        for (int n = 1; n <= file.count(); ++n) {
-            Record r(table, file.read(n));
+        for (std::size_t at = 0; at + length <= data.size(); at += length) {
+            Record r(table, data.substr(at, length));
             sum += r.number(43) + r.number(55) + static_cast<double>(r.text(1).size());
         }
         benchmark::DoNotOptimize(sum);
@@ -83,14 +85,14 @@ void BM_RunTheReport(benchmark::State& state) {
     state.counters["printout bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK(BM_ReadTheFileOnce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTheFilesOnce)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RunTheReport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kv
 
 int main(int argc, char** argv) {
-    return kv::runAgainstBaseline(argc, argv, "BM_ReadTheFileOnce", "BM_RunTheReport",
+    return kv::runAgainstBaseline(argc, argv, "BM_ReadTheFilesOnce", "BM_RunTheReport",
                                   "report over " + std::to_string(kv::Records) +
-                                      " records against reading the file once (us):");
+                                      " records against reading its files once (us):");
 }

@@ -1,6 +1,7 @@
 // Reading and rewriting every record of maximum-size store files (999 records each of the
-// sales item, inventory and three recipe files) through the typed views, against copying
-// the same files whole. Prints the ratio of the two at the end.
+// sales item, inventory and three recipe files) through the typed views, against the floor
+// of that work: each file read whole and written back whole over itself. Prints the ratio
+// of the two at the end.
 #include <benchmark/benchmark.h>
 
 #include "timing_reporter.h"
@@ -80,25 +81,22 @@ void ViewsReadAndRewrite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 5 * MaxRecords);
 }
 
-void CopyFiles(benchmark::State& state) {
+void RewriteFilesWhole(benchmark::State& state) {
     kv::PosixFileSystem files;
     for (auto _ : state) {
         for (const char* name : {"KVDITEM.1", "KVDINVT.1", "KVDRECP.1", "KVDSRECP.1", "KVDBRECP.1"}) {
             std::string bytes = files.readAll(folder().file(name));
-            auto copy = files.open(folder().file(std::string(name) + ".copy"), kv::OpenMode::Create);
-            copy->writeAt(0, bytes);
+            files.open(folder().file(name), kv::OpenMode::ReadWrite)->writeAt(0, bytes);
         }
     }
 }
 
 BENCHMARK(ViewsReadAndRewrite);
-BENCHMARK(CopyFiles);
-
-// Keeps the mean time of each benchmark to print their ratio.
+BENCHMARK(RewriteFilesWhole);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return kv::runAgainstBaseline(argc, argv, "CopyFiles", "ViewsReadAndRewrite",
-                                  "read and rewrite of every record through the views, copying the files as the baseline:");
+    return kv::runAgainstBaseline(argc, argv, "RewriteFilesWhole", "ViewsReadAndRewrite",
+                                  "read and rewrite of every record through the views, each file read and rewritten whole as the baseline:");
 }

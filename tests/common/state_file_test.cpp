@@ -13,8 +13,6 @@ namespace {
 
 using testing::TempDir;
 
-void writePrivateFileForTest(const std::string& path, const std::string& text) { writePrivateFile(path, text); }
-
 int modeOf(const std::string& path) {
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0) return -1;
@@ -148,11 +146,11 @@ TEST(StateFile, OnlyTheFoldersOfSuitesThatDiedAreRemoved) {
     dead.save(sampleBlock(), nullptr);
     ScreenGrid screen;
     dead.save(sampleBlock(), &screen);
-    writePrivateFileForTest(dead.folder() + "owner", "2147483646");  // no such process
+    writePrivateFile(dead.folder() + "owner", "2147483646");  // no such process
     StateFile ownerless = StateFile::createSession(parent.path());
     ::unlink((ownerless.folder() + "owner").c_str());
     StateFile garbled = StateFile::createSession(parent.path());
-    writePrivateFileForTest(garbled.folder() + "owner", "12x");
+    writePrivateFile(garbled.folder() + "owner", "12x");
 
     StateFile::removeAbandonedSessions(parent.path());
     EXPECT_FALSE(folderExists(dead.folder()));

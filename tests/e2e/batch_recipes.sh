@@ -13,7 +13,7 @@ link_programs kv kv0000 kv0vp kv0501 kv0int kv0601 kv0603
 write_settings
 
 # Four bytes of a batch record at an offset, in hex.
-batch_bytes() { od -An -tx1 -j "$(( ($1 - 1) * 120 + $2 ))" -N 4 "$work/data/KVDBRECP.1" | tr -d ' \n'; }
+batch_bytes() { record_bytes KVDBRECP.1 120 "$1" "$2" 4; }
 # The recipe screen's cost of the chili on the chili bowl's line.
 chili_bowl_cost() {
   tmux send-keys -t "$session" "a"

@@ -12,7 +12,7 @@ link_programs kv kv0000 kv0vp kv0501 kv0int kv0603
 write_settings
 
 # The two bytes of a recipe record at an offset, in hex.
-recipe_bytes() { od -An -tx1 -j "$(( ($1 - 1) * 100 + $2 ))" -N 2 "$work/data/KVDRECP.1" | tr -d ' \n'; }
+recipe_bytes() { record_bytes KVDRECP.1 100 "$1" "$2" 2; }
 
 start_suite
 

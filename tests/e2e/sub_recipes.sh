@@ -12,7 +12,7 @@ link_programs kv kv0000 kv0vp kv0501 kv0int kv0602 kv0603
 write_settings
 
 # The two bytes of a sub-recipe record at an offset, in hex.
-sub_recipe_bytes() { od -An -tx1 -j "$(( ($1 - 1) * 128 + $2 ))" -N 2 "$work/data/KVDSRECP.1" | tr -d ' \n'; }
+sub_recipe_bytes() { record_bytes KVDSRECP.1 128 "$1" "$2" 2; }
 # The text of a screen row (1-25).
 row() { screen | sed -n "${1}p"; }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "recipes/recipe_store_fixture.h"
+#include "support/function_run.h"
 #include "support/harness.h"
 #include "support/random_keys.h"
 
@@ -113,10 +114,8 @@ void runDamaged(const Damage& d, int function, const std::string& keys, bool unc
     // A function that changes the store gives a maintained file without a whole record
     // its blank record 1 at start; the reports only read.
     if (changes && before[maintained].size() < blank.bytes().size()) before[maintained] = blank.bytes();
-    h.ctx.state.RequestCode = static_cast<float>(function);
-    h.type(keys);
     std::optional<std::string> next;
-    EXPECT_NO_THROW(next = h.run(std::make_unique<P>())) << d.what << " / " << function << " / " << keys;
+    EXPECT_NO_THROW(next = runFunction<P>(h, function, keys)) << d.what << " / " << function << " / " << keys;
     EXPECT_TRUE(endedNormally(next)) << d.what << " / " << function << " ended with " << next.value_or("nothing");
     if (unchanged) {
         EXPECT_EQ(changedFiles(before, snapshot(h)), "") << d.what << " / " << function << " / " << keys;

@@ -130,3 +130,7 @@ wait_file() {
   done
   fail "no file $1"
 }
+
+# COUNT bytes of record N of the data file FILE (records of LENGTH bytes) from OFFSET in
+# the record, in hex: record_bytes FILE LENGTH N OFFSET COUNT.
+record_bytes() { od -An -tx1 -j "$(( ($3 - 1) * $2 + $4 ))" -N "$5" "$work/data/$1" | tr -d ' \n'; }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recipes/function_run.h"
+#include "support/function_run.h"
 #include "recipes/kv0601/batch_program.h"
 #include "recipes/recipe_store_fixture.h"
 #include "recipes/screen_rows.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recipes/kv0602/sub_recipe_program.h"
-#include "recipes/function_run.h"
+#include "support/function_run.h"
 #include "recipes/recipe_store_fixture.h"
 #include "recipes/screen_rows.h"
 #include "support/harness.h"

@@ -6,6 +6,7 @@
 #include "recipes/kv0603/recipe_program.h"
 #include "recipes/recipe_store_fixture.h"
 #include "recipes/screen_rows.h"
+#include "support/function_run.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -38,11 +39,7 @@ struct RecipeScreen {
     }
 
     // Runs function 1 with `keys`; the screen stays as the keys left it.
-    std::optional<std::string> run(std::string_view keys) {
-        h.ctx.state.RequestCode = 1;
-        h.type(keys);
-        return h.run(std::make_unique<RecipeProgram>());
-    }
+    std::optional<std::string> run(std::string_view keys) { return testing::runFunction<RecipeProgram>(h, 1, keys); }
     testing::ScreenRows screen{h.console};
     std::string at(int row, int col, size_t length) const { return screen.at(row, col, length); }
     std::string box(int row) const { return at(row, 58, 22); }

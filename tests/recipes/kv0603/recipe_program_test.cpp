@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recipes/function_run.h"
+#include "support/function_run.h"
 #include "recipes/recipe_store_fixture.h"
 #include "platform/run_error.h"
 #include "support/faulty_file_system.h"

@@ -61,19 +61,13 @@ TEST(ReportDefinition, RefusesWhatItCannotRunFaithfully) {
     EXPECT_TRUE(checkReportDefinition(d, message)) << message;
 }
 
-// The compiled file and its template out of step: compiled for another data file, or
-// before a cell was added; a formula whose operands point past the file's tables.
+// The compiled file and its template out of step: compiled for another data file; a
+// formula whose operands point past the file's tables.
 TEST(ReportDefinition, RefusesACompiledFileOutOfStepWithItsTemplate) {
     ReportTemplate inventory = oneCell("D85");
     ReportTemplate hourly = inventory;
     hourly.dataFileCode = '4';
     EXPECT_EQ(refusal(unchecked(hourly, inventory)), "The report uses D85, which the Hourly file does not have");
-
-    ReportTemplate more = inventory;
-    more.cells[1] = numericCell("N", 3, 0, false, false, "D43");
-    more.placeCell(1, 20);
-    EXPECT_EQ(refusal(unchecked(more, inventory)),
-              "TEST.PRE does not match its template: compile TEST again in the report writer");
 
     ReportDefinition d = unchecked(inventory, inventory);
     d.compiled.printFormulas[0]->front().right.index = 9;  // numeric constant 9 of 1
@@ -206,6 +200,10 @@ TEST(ReportDefinition, ACompiledFileThatIsNotItsTemplatesIsRefused) {
         {"condition", [](ReportTemplate& t) { t.control.printIf = "D43>1"; }},
         {"sort", [](ReportTemplate& t) { t.control.primarySortKey = "D01"; }},
         {"text", [](ReportTemplate& t) { t.writeText(2, 30, "EACH"); }},
+        {"a cell added", [](ReportTemplate& t) {
+             t.cells[1] = numericCell("N", 3, 0, false, false, "D43");
+             t.placeCell(1, 20);
+         }},
     };
     for (const auto& c : changes) {
         ReportTemplate changed = compiled;

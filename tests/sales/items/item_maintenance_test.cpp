@@ -4,14 +4,13 @@
 
 #include "sales/items/item_program.h"
 #include "sales/items/item_store_fixture.h"
+#include "support/function_run.h"
 #include "support/random_keys.h"
 
 namespace kv::testing {
 
 std::optional<std::string> ItemStore::run(std::string_view keys, int function) {
-    h.ctx.state.RequestCode = static_cast<float>(function);
-    h.type(keys);
-    return h.run(std::make_unique<SalesItemProgram>());
+    return runFunction<SalesItemProgram>(h, function, keys);
 }
 
 }  // namespace kv::testing

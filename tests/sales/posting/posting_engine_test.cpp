@@ -64,13 +64,13 @@ FinancialTotal total(const std::string& name, double amount) {
 }
 
 void expectFiles(const Harness& h, const PostingStore& s) {
-    EXPECT_EQ(h.dir.read("KVDITEM.1"), bytesOf(s.items));
-    EXPECT_EQ(h.dir.read("KVDINVT.1"), bytesOf(s.inventory));
-    EXPECT_EQ(h.dir.read("KVDRECP.1"), bytesOf(s.recipes));
-    EXPECT_EQ(h.dir.read("KVDSRECP.1"), bytesOf(s.subRecipes));
-    EXPECT_EQ(h.dir.read("KVDBRECP.1"), bytesOf(s.batches));
-    EXPECT_EQ(h.dir.read("kvdmisc.1"), bytesOf(s.control));
-    EXPECT_EQ(h.dir.read("KVDPOS.1"), bytesOf(s.totals));
+    EXPECT_EQ(h.dir.read("KVDITEM.1"), fileContent(s.items));
+    EXPECT_EQ(h.dir.read("KVDINVT.1"), fileContent(s.inventory));
+    EXPECT_EQ(h.dir.read("KVDRECP.1"), fileContent(s.recipes));
+    EXPECT_EQ(h.dir.read("KVDSRECP.1"), fileContent(s.subRecipes));
+    EXPECT_EQ(h.dir.read("KVDBRECP.1"), fileContent(s.batches));
+    EXPECT_EQ(h.dir.read("kvdmisc.1"), fileContent(s.control));
+    EXPECT_EQ(h.dir.read("KVDPOS.1"), fileContent(s.totals));
 }
 
 TEST(PostingEngine, PostsTheBurgerStoreIntoTheAffectedSegments) {
@@ -234,7 +234,7 @@ TEST(PostingEngine, AnItemWhoseFiguresAddUpToZeroKeepsThem) {
     s.write(h);
     handOver(h, "235", Yesterday);
     ASSERT_EQ(runEngine(h, "P"), "kv0int");
-    EXPECT_EQ(h.dir.read("KVDITEM.1"), bytesOf(s.items));
+    EXPECT_EQ(h.dir.read("KVDITEM.1"), fileContent(s.items));
     EXPECT_NE(h.printer.output().find("Nothing to post..."), std::string::npos);
 }
 

@@ -97,12 +97,6 @@ inline std::string runEngine(Harness& h, std::string_view keys) {
     return h.run(engine).value_or("<ended>");
 }
 
-// The bytes a list of records makes, for comparing a whole file.
-template <class View>
-std::string bytesOf(const std::vector<View>& records) {
-    return fileContent(records);
-}
-
 // Store files of random bytes (whole and partial records) for the engine to post over.
 inline void burgerStoreFilesWithNoise(Harness& h, std::uint32_t seed) {
     std::mt19937 gen(seed);

@@ -1,4 +1,4 @@
-// Runs function `function` of a recipe program in a test harness, with `keys` typed.
+// Runs function `function` of a program in a test harness, with `keys` typed.
 #pragma once
 
 #include <memory>
