@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
                 if (kv::loadTemplate(files, kv::templateFileName(folder, r.name), loaded) != kv::TemplateLoad::Loaded)
                     continue;
                 kv::saveContent(files, kv::compiledReportFileName(folder, r.name),
-                                     kv::compiledReportText(kv::compiledReportLines(loaded, kv::storeDictionary(), "")));
+                                kv::compiledReportText(kv::compiledReportLines(loaded, kv::storeDictionary(), "")));
             }
             kv::rebuildReportDirectory(files, folder);
             std::printf("%srptdir\tthe demo reports compiled and listed\n", folder.c_str());

@@ -22,12 +22,13 @@ std::string padded(std::string text, int width) {
     return text;
 }
 
-}  // namespace
-
+// True when `portion` may be typed: at most 32.000 and not below -32.768.
 bool isEnterablePortion(float portion) {
     float thousandths = portion * 1000.0f;
     return thousandths <= MostThousandths && thousandths >= LeastThousandths;
 }
+
+}  // namespace
 
 long long storedIngredient(float n) {
     double rounded = roundHalfAway(static_cast<double>(n));

@@ -42,9 +42,6 @@ FieldMove enterLineNumber(Context& ctx, CostedLine& line, int row, const LineEnt
 // the file holds (-32768) opens the data-entry error box and is asked again. Exit on F1.
 FieldMove enterLinePortion(Context& ctx, CostedLine& line, int row, const LineEntryColumns& columns);
 
-// True when `portion` may be typed: at most 32.000 and not below -32.768.
-bool isEnterablePortion(float portion);
-
 // An ingredient number as the file holds it: a number that an int16 cannot hold is
 // outside every file anyway, and is kept as the nearest int16, which is outside them too.
 long long storedIngredient(float n);

@@ -58,8 +58,8 @@ public:
     void build(Context& ctx, std::string_view message, int count, const LineOf& lineOf);
 
     // Shows the list in the window of interior rows 4-13, columns 51-75, from the line it
-    // was left at (the top the first time, and every time for a list that keeps no place). Returns the chosen line, empty when the
-    // operator left without choosing.
+    // was left at (the top the first time, and every time for a list that keeps no
+    // place). Returns the chosen line, empty when the operator left without choosing.
     std::string choose(Context& ctx);
 
     const std::vector<std::string>& entries() const { return entries_; }

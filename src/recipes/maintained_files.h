@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "common/context.h"
+#include "platform/source_place.h"
 #include "recipes/costing/ingredient_files.h"
 #include "recipes/record_saves.h"
 #include "store/inventory_item.h"
@@ -31,11 +32,11 @@ struct MaintainedFiles {
 };
 
 // Opens the maintained file, then the inventory file: for changes a missing file is
-// created empty, for reading it reads as empty.
+// created empty, for reading it reads as empty. A failure is reported at `where`.
 template <class View>
-MaintainedFiles<View> openMaintainedFiles(Context& ctx, StoreUse use) {
-    ViewFile<View> records = openMaintainedFile<View>(ctx, use);
-    ViewFile<InventoryItem> inventory = openStoreFile<InventoryItem>(ctx, recordAccessFor(use));
+MaintainedFiles<View> openMaintainedFiles(Context& ctx, StoreUse use, SourcePlace where = SourcePlace::current()) {
+    ViewFile<View> records = openMaintainedFile<View>(ctx, use, where);
+    ViewFile<InventoryItem> inventory = openStoreFile<InventoryItem>(ctx, recordAccessFor(use), where);
     return MaintainedFiles<View>{std::move(records), std::move(inventory)};
 }
 

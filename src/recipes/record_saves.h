@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/context.h"
+#include "platform/source_place.h"
 #include "store/record_writes.h"
 #include "store/view_file.h"
 
@@ -18,11 +19,13 @@ inline RecordAccess recordAccessFor(StoreUse use) {
 }
 
 // Opens a recipe, sub-recipe or batch file of the store. For changes one without records
-// gets a blank record 1 at once; for reading nothing is written.
+// gets a blank record 1 at once; for reading nothing is written. A failure is reported at
+// `where`, the program's call.
 template <class View>
-ViewFile<View> openMaintainedFile(Context& ctx, StoreUse use = StoreUse::Changes) {
-    ViewFile<View> file = openStoreFile<View>(ctx, recordAccessFor(use));
-    if (use == StoreUse::Changes && file.count() == 0) appendRecordOf(ctx, file, View());
+ViewFile<View> openMaintainedFile(Context& ctx, StoreUse use = StoreUse::Changes,
+                                  SourcePlace where = SourcePlace::current()) {
+    ViewFile<View> file = openStoreFile<View>(ctx, recordAccessFor(use), where);
+    if (use == StoreUse::Changes && file.count(where) == 0) appendRecordOf(ctx, file, View(), where);
     return file;
 }
 

@@ -33,7 +33,6 @@ public:
     // Line i, 1 to 20.
     CostedLine& operator[](int i) { return lines_[static_cast<size_t>(i - 1)]; }
     const CostedLine& operator[](int i) const { return lines_[static_cast<size_t>(i - 1)]; }
-    const std::array<CostedLine, RecipeLines>& all() const { return lines_; }
 
 private:
     std::array<CostedLine, RecipeLines> lines_{};

@@ -29,7 +29,7 @@ int exponentByteOf(double value) {
 bool split(double value, int bits, int& exponent, std::uint64_t& mantissa) {
     int binaryExponent = 0;
     double fraction = std::frexp(std::fabs(value), &binaryExponent);
-    exponent = exponentByteOf(value);
+    exponent = binaryExponent + ExponentBias;
     if (exponent > 255) overflow(value);
     if (exponent < 1) return false;
     mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, bits));

@@ -48,8 +48,8 @@ void BatchIngredientEditor::run() {
 
 void BatchIngredientEditor::paint() {
     int item = batch_.batchItem();
-    std::string name = files_.ingredients().isInventoryItem(item) ? files_.inventory.read(item).name()
-                                                                  : std::string(InvalidBatchItemTitle);
+    std::string name =
+        files_.inventory.contains(item) ? files_.inventory.read(item).name() : std::string(InvalidBatchItemTitle);
     ctx_.console.cls();
     writeCentredBar(ctx_, 1, std::string(TitleText) + name);
     std::string heading(ColumnHeading);

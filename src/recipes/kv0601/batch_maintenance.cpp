@@ -98,7 +98,7 @@ void BatchMaintenance::writeField(const FormField& field) {
             formatPicture(field.picture, {formValue(record_, field.number)}));
     int item = record_.batchItem();
     batchItemShown_ = false;
-    if (files_.ingredients().isInventoryItem(item)) {
+    if (files_.inventory.contains(item)) {
         InventoryItem batchItem = files_.inventory.read(item);
         batchItemShown_ = batchItem.isBatchItem();
         if (batchItemShown_) {

@@ -46,7 +46,8 @@ void reportBatch(TwoColumnListing& listing, int b, const BatchRecipe& batch, Cos
     const InventoryItem* item = nullptr;
     if (ingredients.isInventoryItem(batch.batchItem())) item = &ingredients.inventoryItem(batch.batchItem()).item;
     listing.beginRecord(b, item ? item->name() : std::string(InvalidBatchItemName), used, 4);
-    float cost = printRecordLines(listing, batch, [&](const IngredientLine& line) { return reportLine(line, ingredients); });
+    float cost =
+        printRecordLines(listing, batch, [&](const IngredientLine& line) { return reportLine(line, ingredients); });
     listing.emptyPrint();
     listing.printClosingLine(formatPicture(CostPicture, {cost}));
     listing.printClosingLine(

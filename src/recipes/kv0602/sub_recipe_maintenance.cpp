@@ -158,8 +158,7 @@ FieldMove SubRecipeMaintenance::enterNumber(int i) {
         [&] { return chooseInventoryItem(ctx_, ingredientList_, files_.inventory, LoadingIngredients, 3); },
         [&](float n) {
             RecipeLineCost costed = costSubRecipeIngredient(n, position_, files_.ingredients());
-            std::string text = costed.status == LineStatus::Inventory ? costed.text + " " : costed.text;
-            return EnteredNumber{text, costed.unitCost, costed.status == LineStatus::Invalid};
+            return EnteredNumber{costed.text, costed.unitCost, costed.status == LineStatus::Invalid};
         });
 }
 

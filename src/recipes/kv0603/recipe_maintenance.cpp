@@ -224,8 +224,7 @@ FieldMove RecipeMaintenance::enterNumber(int i) {
         ctx_, lines_[i], lineRow(i), EntryColumns, [&] { return lookUpIngredient(); },
         [&](float n) {
             RecipeLineCost costed = costRecipeIngredient(n, files_.ingredients());
-            std::string text = costed.status == LineStatus::Inventory ? costed.text + " " : costed.text;
-            return EnteredNumber{text, costed.unitCost, costed.mustReenter()};
+            return EnteredNumber{costed.text, costed.unitCost, costed.mustReenter()};
         });
 }
 
