@@ -50,11 +50,7 @@ int menuChoice(Context& ctx, std::initializer_list<const char*> items) {
     window.operation = 1;
     window.rect = {10, 10, 17, 65};
     WINDOW(ctx, window, WindowGeneration::Full);
-    ctx.console.setColour(int(ctx.state.NormalFg) + 16, int(ctx.state.NormalBg));
-    ctx.console.locate(13, 11);
-    ctx.console.print("Deleting " + s.name);
-    ctx.normalColours();
-    ctx.console.refresh();
+    showProgress(ctx, "Deleting " + s.name);
     const std::string base = ctx.state.DataPath + s.name;
     StoreTransaction removal(ctx.files, ctx.state.DataPath);
     for (const char* extension : {".pre", ".idx", ".rpt"}) removal.remove(ctx.files.resolve(base + extension));
