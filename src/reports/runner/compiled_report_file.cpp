@@ -86,8 +86,10 @@ class Reader {
 public:
     explicit Reader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
-    bool fail(const std::string& what) {
-        error_ = "line " + std::to_string(at_) + ": " + what;
+    // Refuses the file at the line read last, or at line `line`.
+    bool fail(const std::string& what) { return failAt(at_, what); }
+    bool failAt(std::size_t line, const std::string& what) {
+        error_ = "line " + std::to_string(line) + ": " + what;
         return false;
     }
     const std::string& error() const { return error_; }
@@ -149,11 +151,6 @@ private:
         }
         if (seen != count) return failAt(4, "the count of data numbers does not match line 1");
         return true;
-    }
-
-    bool failAt(std::size_t line, const std::string& what) {
-        error_ = "line " + std::to_string(line) + ": " + what;
-        return false;
     }
 
     bool printerTexts(CompiledReport& r) {
