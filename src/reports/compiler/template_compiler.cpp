@@ -91,11 +91,7 @@ void TemplateCompiler::printErrorLog() {
 
 void TemplateCompiler::writeCompiledReport() {
     auto lines = compiledReportLines(template_, dictionary_, ctx_->state.PrinterCodes);
-    reportedHere([&] {
-        StoreTransaction save(ctx_->files, ctx_->state.DataPath);
-        save.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
-        save.commit();
-    });
+    saveContent(ctx_->files, compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
 }
 
 }  // namespace kv

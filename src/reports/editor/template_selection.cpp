@@ -95,11 +95,7 @@ void chooseTemplate(EditorSession& s) {
     s.name = pickName(s);
     const std::string path = s.ctx.files.resolve(templateFileName(s.ctx.state.DataPath, s.name));
     // A new name gets its empty template file at once, as an existing one keeps its own.
-    if (!s.ctx.files.exists(path)) {
-        StoreTransaction create(s.ctx.files, s.ctx.state.DataPath);
-        create.replaceContent(path, "");
-        create.commit();
-    }
+    if (!s.ctx.files.exists(path)) saveContent(s.ctx.files, path, "");
     if (reportedHere([&] { return s.ctx.files.open(path, OpenMode::ReadOnly)->size(); }) == 0) {
         chooseDataFile(s, path);
     } else {
