@@ -25,8 +25,12 @@ void fillSuiteBlock(SharedState& s, const Settings& settings, const StoreEntry& 
 }
 
 const StoreEntry* storeOfBlock(const SharedState& state, const Settings& settings) {
+    return storeNumbered(settings, state.StoreSuffix);
+}
+
+const StoreEntry* storeNumbered(const Settings& settings, const std::string& number) {
     for (const auto& store : settings.stores)
-        if (store.number == state.StoreSuffix) return &store;
+        if (store.number == number) return &store;
     return nullptr;
 }
 

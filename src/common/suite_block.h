@@ -19,4 +19,7 @@ void fillSuiteBlock(SharedState& state, const Settings& settings, const StoreEnt
 // The store of the settings that the block's `StoreSuffix` names, if any.
 const StoreEntry* storeOfBlock(const SharedState& state, const Settings& settings);
 
+// The store of the settings numbered `number` ("1" to "999" as the settings write it), if any.
+const StoreEntry* storeNumbered(const Settings& settings, const std::string& number);
+
 }  // namespace kv

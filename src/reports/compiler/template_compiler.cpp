@@ -21,7 +21,7 @@ void TemplateCompiler::run(Context& ctx) {
     holdStoreForChanges(ctx);
     name_ = ctx.state.TemplateName;
     ctx.state.RequestCode = 0;
-    if (!loadNamedTemplate()) fileInError();
+    if (!loadNamedTemplate()) templateFileInError(ctx);
     errors_ = checkTemplate(template_, dictionary_);
     if (!errors_.empty()) reportErrors();
     writeCompiledReport();
@@ -36,8 +36,6 @@ bool TemplateCompiler::loadNamedTemplate() {
     template_ = ReportTemplate();
     return loadTemplate(ctx_->files, templateFileName(ctx_->state.DataPath, name_), template_) == TemplateLoad::Loaded;
 }
-
-void TemplateCompiler::fileInError() { templateFileInError(*ctx_); }
 
 void TemplateCompiler::reportErrors() {
     Console& con = ctx_->console;
@@ -93,11 +91,7 @@ void TemplateCompiler::printErrorLog() {
 
 void TemplateCompiler::writeCompiledReport() {
     auto lines = compiledReportLines(template_, dictionary_, ctx_->state.PrinterCodes);
-    reportedHere([&] {
-        StoreTransaction save(ctx_->files, ctx_->state.DataPath);
-        save.replaceContent(compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
-        save.commit();
-    });
+    saveContent(ctx_->files, compiledReportFileName(ctx_->state.DataPath, name_), compiledReportText(lines));
 }
 
 }  // namespace kv

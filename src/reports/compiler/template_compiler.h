@@ -24,7 +24,6 @@ public:
 
 private:
     bool loadNamedTemplate();
-    [[noreturn]] void fileInError();
     [[noreturn]] void reportErrors();
     bool askToPrint();
     void printErrorLog();

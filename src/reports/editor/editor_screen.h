@@ -16,9 +16,6 @@ std::string numberRuler();
 // "*" is a small square and the "|" a vertical bar; the printed listing uses `plain`.
 std::string tickRuler(bool plain);
 
-// The name of data file code `code` on the status line ("Inventory", ..., "PTD Summary").
-std::string dataFileName(char code);
-
 // Rows 1, 2 and 8, the key help window (opened on the window stack, where it stays for
 // the run) and a blank row 24.
 void drawEditorFrame(EditorSession& s);

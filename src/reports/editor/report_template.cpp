@@ -89,4 +89,11 @@ ReportTemplate newTemplate(char code, std::string_view dataPath) {
     return t;
 }
 
+std::string dataFileName(char code) {
+    static const std::array<std::string_view, 8> names = {"Inventory", "Payroll", "Sales Item", "Hourly",
+                                                          "Financial", "CUR Summary", "WTD Summary", "PTD Summary"};
+    if (code < '1' || code > '8') return "";
+    return std::string(names[static_cast<size_t>(code - '1')]);
+}
+
 }  // namespace kv

@@ -113,4 +113,8 @@ std::string blankTemplateLine(int line);
 // `text` cut or padded with spaces to `width`.
 std::string fitted(std::string_view text, std::size_t width);
 
+// The name of the store data file that data file code `code` ("1" to "8") names:
+// "Inventory", ..., "PTD Summary"; empty for any other code.
+std::string dataFileName(char code);
+
 }  // namespace kv

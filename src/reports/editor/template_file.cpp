@@ -191,8 +191,8 @@ TemplateLoad loadTemplate(FileSystem& files, const std::string& path, ReportTemp
     return decodeTemplate(bytes, tpl) ? TemplateLoad::Loaded : TemplateLoad::InError;
 }
 
-void saveTemplate(FileSystem& files, const std::string& path, const ReportTemplate& tpl) {
-    reportedHere([&] { saveContent(files, path, encodeTemplate(tpl)); });
+void saveTemplate(FileSystem& files, const std::string& path, const ReportTemplate& tpl, SourcePlace where) {
+    saveContent(files, path, encodeTemplate(tpl), where);
 }
 
 bool isPlainTemplateName(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "platform/source_place.h"
 #include "reports/editor/report_template.h"
 
 namespace kv {
@@ -36,9 +37,11 @@ enum class TemplateLoad {
 // file system raise RunError.
 TemplateLoad loadTemplate(FileSystem& files, const std::string& path, ReportTemplate& tpl);
 
-// Writes the template as a new file at `path`, replacing an old one (written beside it,
-// then renamed over it, so a failed save leaves the old file whole).
-void saveTemplate(FileSystem& files, const std::string& path, const ReportTemplate& tpl);
+// Writes the template as a new file at `path`, replacing an old one, in a store
+// transaction of its own (a failed save leaves the old file whole); a failure is reported
+// at `where`, the caller's line.
+void saveTemplate(FileSystem& files, const std::string& path, const ReportTemplate& tpl,
+                  SourcePlace where = SourcePlace::current());
 
 // A template name handed over in the shared state becomes a file name: accepted only when
 // it is 1 to 8 characters with no path separator, no ".." and no control character.

@@ -6,7 +6,6 @@
 #include "platform/run_error.h"
 #include "reports/editor/dialog_prompt.h"
 #include "reports/editor/template_file.h"
-#include "store/store_transaction.h"
 
 namespace kv {
 namespace {
@@ -62,12 +61,6 @@ void showProgress(Context& ctx, const std::string& text) {
     ctx.console.refresh();
 }
 
-void writeTemplateFile(Context& ctx, const std::string& name, const ReportTemplate& tpl) {
-    StoreTransaction save(ctx.files, ctx.state.DataPath);
-    save.replaceContent(templateFileName(ctx.state.DataPath, name), encodeTemplate(tpl));
-    save.commit();
-}
-
 void saveAndCompile(EditorSession& s) {
     Context& ctx = s.ctx;
     WindowArgs window;
@@ -94,7 +87,7 @@ void saveAndCompile(EditorSession& s) {
     s.name = answer.name;
     clearRow15(ctx, 40);
     showProgress(ctx, "Saving...");
-    writeTemplateFile(ctx, s.name, s.tpl);
+    saveTemplate(ctx.files, templateFileName(ctx.state.DataPath, s.name), s.tpl);
     if (s.createdThisRun && s.name != chosenName) removeIfEmpty(ctx, chosenName);
     ctx.state.RequestCode = 0;
     ctx.state.TemplateName = s.name;

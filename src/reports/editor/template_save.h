@@ -13,10 +13,7 @@ namespace kv {
 // position); every other way ends the program by starting the next one.
 void saveAndCompile(EditorSession& s);
 
-// Writes the template file of `name` in the data folder, whole or not at all.
-void writeTemplateFile(Context& ctx, const std::string& name, const ReportTemplate& tpl);
-
-// "Saving...", "Aborting...", "Compiling...": blinking at row 13, column 11.
+// "Saving...", "Aborting...", "Compiling...", "Deleting NAME": blinking at row 13, column 11.
 void showProgress(Context& ctx, const std::string& text);
 
 }  // namespace kv

@@ -50,11 +50,7 @@ int menuChoice(Context& ctx, std::initializer_list<const char*> items) {
     window.operation = 1;
     window.rect = {10, 10, 17, 65};
     WINDOW(ctx, window, WindowGeneration::Full);
-    ctx.console.setColour(int(ctx.state.NormalFg) + 16, int(ctx.state.NormalBg));
-    ctx.console.locate(13, 11);
-    ctx.console.print("Deleting " + s.name);
-    ctx.normalColours();
-    ctx.console.refresh();
+    showProgress(ctx, "Deleting " + s.name);
     const std::string base = ctx.state.DataPath + s.name;
     StoreTransaction removal(ctx.files, ctx.state.DataPath);
     for (const char* extension : {".pre", ".idx", ".rpt"}) removal.remove(ctx.files.resolve(base + extension));
@@ -99,11 +95,7 @@ void chooseTemplate(EditorSession& s) {
     s.name = pickName(s);
     const std::string path = s.ctx.files.resolve(templateFileName(s.ctx.state.DataPath, s.name));
     // A new name gets its empty template file at once, as an existing one keeps its own.
-    if (!s.ctx.files.exists(path)) {
-        StoreTransaction create(s.ctx.files, s.ctx.state.DataPath);
-        create.replaceContent(path, "");
-        create.commit();
-    }
+    if (!s.ctx.files.exists(path)) saveContent(s.ctx.files, path, "");
     if (reportedHere([&] { return s.ctx.files.open(path, OpenMode::ReadOnly)->size(); }) == 0) {
         chooseDataFile(s, path);
     } else {

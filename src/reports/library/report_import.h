@@ -16,8 +16,6 @@ namespace kv {
 // only once the copy is whole. `from` must be a regular file, not a link (RunError 75).
 // Failures of the file system raise RunError.
 void copyFileExactly(FileSystem& files, const std::string& from, const std::string& to);
-// The bytes of `from`, read in the import's blocks as copyFileExactly reads them.
-std::string readFileExactly(FileSystem& files, const std::string& from);
 
 // True when the folder `medium` holds a template ("*.RPT") or a title file ("*.TTL"); a
 // missing folder holds none.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/blank_trim.h"
 #include "reports/compiler/printer_text_line.h"
 
 namespace kv {
@@ -85,8 +86,10 @@ class Reader {
 public:
     explicit Reader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
-    bool fail(const std::string& what) {
-        error_ = "line " + std::to_string(at_) + ": " + what;
+    // Refuses the file at the line read last, or at line `line`.
+    bool fail(const std::string& what) { return failAt(at_, what); }
+    bool failAt(std::size_t line, const std::string& what) {
+        error_ = "line " + std::to_string(line) + ": " + what;
         return false;
     }
     const std::string& error() const { return error_; }
@@ -148,11 +151,6 @@ private:
         }
         if (seen != count) return failAt(4, "the count of data numbers does not match line 1");
         return true;
-    }
-
-    bool failAt(std::size_t line, const std::string& what) {
-        error_ = "line " + std::to_string(line) + ": " + what;
-        return false;
     }
 
     bool printerTexts(CompiledReport& r) {
@@ -256,19 +254,10 @@ private:
             if (!line) return fail("the numeric constants do not end with \"end\"");
             if (*line == "end") break;
             double value = 0;
-            std::string_view t = *line;
-            while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-            while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+            // A single as the compiler writes it (" 12 ", "-.25 ", " 1E+07 "): from_chars takes a
+            // number without a digit before its point.
+            std::string_view t = trimBlanks(*line);
             auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-            // A single printed as ".25" or "-.25" has no digit before its point.
-            if (ec != std::errc() && !t.empty() && (t[0] == '.' || (t.size() > 1 && t[0] == '-' && t[1] == '.'))) {
-                std::string withZero = t[0] == '-' ? "-0" + std::string(t.substr(1)) : "0" + std::string(t);
-                auto [p2, ec2] = std::from_chars(withZero.data(), withZero.data() + withZero.size(), value);
-                if (ec2 == std::errc() && p2 == withZero.data() + withZero.size()) {
-                    r.numbers.push_back(value);
-                    continue;
-                }
-            }
             if (t.empty() || ec != std::errc() || p != t.data() + t.size())
                 return fail("a numeric constant is not a number");
             r.numbers.push_back(value);

@@ -79,13 +79,8 @@ std::optional<ReportCommand> parseReportCommand(const std::vector<std::string>& 
 int runReportCommand(const ReportCommand& command) {
     PosixFileSystem files;
     Settings settings = loadSettings(SettingsEnvironment::fromProcess(), files);
-    const StoreEntry* store = &settings.stores.front();
-    if (!command.store.empty()) {
-        store = nullptr;
-        for (const StoreEntry& s : settings.stores)
-            if (s.number == command.store) store = &s;
-        if (!store) return fail("the settings list no store " + command.store);
-    }
+    const StoreEntry* store = command.store.empty() ? &settings.stores.front() : storeNumbered(settings, command.store);
+    if (!store) return fail("the settings list no store " + command.store);
     std::unique_ptr<Clock> clock = clockFor(settings);
     std::unique_ptr<Printer> printer = openPrinter(settings.printer, *clock, "KVRUN");
     HeadlessConsole console;

@@ -91,7 +91,7 @@ private:
 
     bool has(int n) const { return r_.table->has(n); }
     bool missing(int n) {
-        return refuse("The report uses D" + std::to_string(n) + ", which the " + dataFileTitle(r_.tpl.dataFileCode) +
+        return refuse("The report uses D" + std::to_string(n) + ", which the " + dataFileName(r_.tpl.dataFileCode) +
                       " file does not have");
     }
 
@@ -191,12 +191,6 @@ private:
 };
 
 }  // namespace
-
-std::string dataFileTitle(char code) {
-    static const char* titles[] = {"Inventory", "Payroll",     "Sales Item",  "Hourly",
-                                   "Financial", "CUR Summary", "WTD Summary", "PTD Summary"};
-    return code >= '1' && code <= '8' ? titles[code - '1'] : "unknown";
-}
 
 bool checkReportDefinition(ReportDefinition& report, std::string& message) {
     return DefinitionCheck(report, message).run();

@@ -29,9 +29,6 @@ struct ReportDefinition {
     bool printTotals() const { return !tpl.control.printTotals.empty() && tpl.control.printTotals[0] == 'Y'; }
 };
 
-// The name the screens give the data file of `code` ("Inventory", ..., "PTD Summary").
-std::string dataFileTitle(char code);
-
 // Reads report `name` from `dataPath`. Returns nothing and sets `message` when the report
 // cannot run: no such template, a template or compiled file in error, the two out of
 // step, a data number the data file does not have, or a keyword this runner does not run.

@@ -3,7 +3,7 @@
 #include "common/basic_val.h"
 #include "common/blank_trim.h"
 #include "platform/run_error.h"
-#include "reports/runner/report_definition.h"
+#include "reports/editor/report_template.h"
 
 namespace kv {
 std::vector<ReportEntry> readReportDirectory(FileSystem& files, const std::string& dataPath) {
@@ -19,7 +19,7 @@ std::vector<ReportEntry> readReportDirectory(FileSystem& files, const std::strin
 
 std::string categoryHeading(const std::string& category) {
     int n = static_cast<int>(basicVal(category));
-    if (n >= 1 && n <= 8) return std::to_string(n) + " " + dataFileTitle(static_cast<char>('0' + n));
+    if (n >= 1 && n <= 8) return std::to_string(n) + " " + dataFileName(static_cast<char>('0' + n));
     return "Category " + std::string(trimBlanks(category));
 }
 

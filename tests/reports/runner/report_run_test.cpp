@@ -273,6 +273,7 @@ TEST(ReportRun, OperatorsAndOperands) {
         {"STCA*2", "D43+D55", "   20.00"},
         {"TOT55+GRP55", "", "   16.00"},
         {"D55/D44", "", "   *0.00"},      // division by zero: 0 and a mark
+        {"D43*.5-.25", "", "    0.75"},  // constants written with no digit before the point
     };
     std::string file = inventoryFile({{"SALT", 2, 8}});
     for (const auto& c : cases) {
