@@ -1,8 +1,8 @@
 // Costs every recipe of a store of the greatest size for the quick reference report:
 // 999 inventory items, 999 sub-recipes of 20 lines and 999 recipes of 20 lines, half of
 // them sub-recipes, printed to memory. The baseline, measured in the same run, is the
-// floor of that work: each record of the three files read once (each file whole in one
-// read), without costing or printing; the ratio is what the costing and the report add.
+// floor of that work: each record of the three files read once, without costing or
+// printing; the ratio is what the costing and the report add to it.
 #include <benchmark/benchmark.h>
 
 #include "timing_reporter.h"
@@ -79,12 +79,14 @@ MaximumStore& store() {
 }
 
 // Baseline, the floor of the report's file work: every record of the three files it
-// reads, each read once, the files read whole.
+// reads, each read once.
 void BM_ReadEachRecordOnce(benchmark::State& state) {
     MaximumStore& s = store();
     for (auto _ : state) {
         size_t seen = 0;
-        for (const char* name : {"KVDRECP.1", "KVDSRECP.1", "KVDINVT.1"}) seen += s.files.readAll(s.folder + name).size();
+        for (int r = 1; r <= s.recipes->count(); ++r) seen += s.recipes->read(r).bytes().size();
+        for (int n = 1; n <= s.subRecipes->count(); ++n) seen += s.subRecipes->read(n).bytes().size();
+        for (int n = 1; n <= s.inventory->count(); ++n) seen += s.inventory->read(n).bytes().size();
         benchmark::DoNotOptimize(seen);
     }
     state.counters["per recipe"] =
