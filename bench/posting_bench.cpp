@@ -1,9 +1,10 @@
 // Posts a store at the file limits: 999 sales items all with pending figures, 999
 // inventory items, 999 recipes of 20 lines (each with a sub-recipe line), 999 sub-recipes
 // of 20 lines and 999 batches, in one save. The baseline, measured in the same run, is the
-// floor of that file work: each of the five files read whole once, and what the posting
-// writes (every sales item and inventory record, one financial total) written once, with
-// one sync per file written; the ratio is what the posting's rules add (goal: at most 2).
+// floor of that file work: every record of the five files read once, and what the posting
+// writes (every sales item and inventory record, one financial total) written once, a
+// record per read or write as the posting does it, with one sync per file written; the
+// ratio is what the posting's rules add (goal: at most 2).
 #include <benchmark/benchmark.h>
 
 #include "timing_reporter.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "sales/posting/posting_save.h"
+#include "store/all_records.h"
 #include "store/financial_total.h"
 #include "tools/lib/store_builders.h"
 
@@ -71,11 +73,19 @@ Store& store() {
     return s;
 }
 
-// Writes `bytes` over the start of the file at `path` and makes them durable.
-void writeDurably(FileSystem& files, const std::string& path, std::string_view bytes) {
-    auto file = files.open(path, OpenMode::ReadWrite);
-    file->writeAt(0, bytes);
-    file->sync();
+// Reads every record of the file once, one read per record, as the posting reads them.
+template <class View>
+std::vector<View> readEveryRecord(Store& s, std::string_view name) {
+    ViewFile<View> file(s.files, s.path(name));
+    return allRecords(file);
+}
+
+// Writes every record once, one write per record, and makes them durable.
+template <class View>
+void writeEveryRecord(Store& s, std::string_view name, const std::vector<View>& records) {
+    ViewFile<View> file(s.files, s.path(name));
+    for (size_t n = 0; n < records.size(); ++n) file.write(static_cast<int>(n + 1), records[n]);
+    file.file().sync();
 }
 
 void BM_TheFloorOfTheFileWork(benchmark::State& state) {
@@ -85,15 +95,16 @@ void BM_TheFloorOfTheFileWork(benchmark::State& state) {
         state.PauseTiming();
         s.files.replaceContent(s.path("KVDPOS.1"), "");
         state.ResumeTiming();
-        std::string items = s.files.readAll(s.path("KVDITEM.1"));
-        std::string inventory = s.files.readAll(s.path("KVDINVT.1"));
-        for (const char* name : {"KVDRECP.1", "KVDSRECP.1", "KVDBRECP.1"}) {
-            std::string bytes = s.files.readAll(s.path(name));
-            benchmark::DoNotOptimize(bytes);
-        }
-        writeDurably(s.files, s.path("KVDITEM.1"), items);
-        writeDurably(s.files, s.path("KVDINVT.1"), inventory);
-        writeDurably(s.files, s.path("KVDPOS.1"), total);
+        std::vector<SalesItem> items = readEveryRecord<SalesItem>(s, "KVDITEM.1");
+        std::vector<InventoryItem> inventory = readEveryRecord<InventoryItem>(s, "KVDINVT.1");
+        benchmark::DoNotOptimize(readEveryRecord<Recipe>(s, "KVDRECP.1"));
+        benchmark::DoNotOptimize(readEveryRecord<SubRecipe>(s, "KVDSRECP.1"));
+        benchmark::DoNotOptimize(readEveryRecord<BatchRecipe>(s, "KVDBRECP.1"));
+        writeEveryRecord(s, "KVDITEM.1", items);
+        writeEveryRecord(s, "KVDINVT.1", inventory);
+        auto totals = s.files.open(s.path("KVDPOS.1"), OpenMode::ReadWrite);
+        totals->writeAt(0, total);
+        totals->sync();
     }
 }
 
