@@ -70,6 +70,20 @@ std::string RecordFile::read(int recordNumber) const {
     return bytes;
 }
 
+std::vector<std::string> RecordFile::readRun(int first, int n) const {
+    if (n <= 0) return {};
+    if (first < 1 || n > MostRecords - first + 1) badNumber(first);
+    const std::size_t length = static_cast<std::size_t>(length_);
+    std::string bytes =
+        file_->readAt(std::uint64_t(first - 1) * std::uint64_t(length_), static_cast<std::size_t>(n) * length);
+    // Records not whole in the file come back short: the first of them is no record.
+    if (bytes.size() != static_cast<std::size_t>(n) * length) badNumber(first + int(bytes.size() / length));
+    std::vector<std::string> records;
+    records.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) records.push_back(bytes.substr(static_cast<std::size_t>(i) * length, length));
+    return records;
+}
+
 void RecordFile::write(int recordNumber, std::string_view record) {
     if (readOnly_) throw RunError(failure::PermissionDenied, path_ + " is open for reading only");
     if (record.size() != static_cast<std::size_t>(length_)) {

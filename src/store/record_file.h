@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/file_system.h"
@@ -49,6 +50,9 @@ public:
     // Record n, 1 <= n <= count, whole. Another number is a program fault: RunError 63.
     // Each read and write is one call on the file; count() asks the file for its length.
     std::string read(int recordNumber) const;
+    // Records first .. first + n - 1 (each 1 <= number <= count) in one call on the file,
+    // for a program that goes through a whole file: element i is record first + i.
+    std::vector<std::string> readRun(int first, int n) const;
     // Writes a whole record (exactly one record long) at n, 1 <= n <= count + 1 and
     // n <= MostRecords; n = count + 1 appends. Raises RunError 63 for another number (so a
     // full file takes no new record) and the file system's code on failure.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/context.h"
 #include "platform/run_error.h"
@@ -31,6 +32,14 @@ public:
     // Record n, 1 <= n <= count (RunError 63 otherwise).
     View read(int recordNumber, SourcePlace where = SourcePlace::current()) const {
         return reportedAt(where, [&] { return View(file_.read(recordNumber)); });
+    }
+    // Records first .. first + n - 1 in one read (see RecordFile::readRun).
+    std::vector<View> readRun(int first, int n, SourcePlace where = SourcePlace::current()) const {
+        return reportedAt(where, [&] {
+            std::vector<View> records;
+            for (std::string& bytes : file_.readRun(first, n)) records.emplace_back(std::move(bytes));
+            return records;
+        });
     }
     // Writes the whole record at n, 1 <= n <= count + 1.
     void write(int recordNumber, const View& record, SourcePlace where = SourcePlace::current()) {

@@ -8,6 +8,7 @@
 #include "store/sales_item.h"
 #include "store/staged_item.h"
 #include "store/view_file.h"
+#include "support/counting_file_system.h"
 #include "support/failure_code.h"
 #include "support/faulty_file_system.h"
 #include "support/harness.h"
@@ -62,6 +63,21 @@ TEST(RecordFile, RecordsByNumberAndAppend) {
     EXPECT_EQ(failureOf([&] { f.write(0, record('x')); }), failure::BadRecordNumber);
     EXPECT_EQ(failureOf([&] { f.write(1, record('x', 9)); }), failure::IllegalFunctionCall);
     EXPECT_EQ(dir.read("data"), record('a') + record('B') + record('c'));
+}
+
+// A run of records comes in one read, each record as read alone gives it; a run that
+// reaches past the whole records (the partial one at the end included) is refused.
+TEST(RecordFile, ARunOfRecordsIsOneReadOfWholeRecords) {
+    TempDir dir;
+    dir.write("A.DAT", record('a') + record('b') + record('c') + "torn");
+    testing::CountingFileSystem files;
+    RecordFile f(files, dir.file("A.DAT"), 10);
+    int before = files.reads(dir.file("A.DAT"));
+    EXPECT_EQ(f.readRun(2, 2), (std::vector<std::string>{record('b'), record('c')}));
+    EXPECT_EQ(files.reads(dir.file("A.DAT")), before + 1);
+    EXPECT_EQ(f.readRun(1, 0), std::vector<std::string>{});
+    EXPECT_EQ(failureOf([&] { f.readRun(3, 2); }), failure::BadRecordNumber);
+    EXPECT_EQ(failureOf([&] { f.readRun(0, 1); }), failure::BadRecordNumber);
 }
 
 TEST(RecordFile, APartialTrailingRecordIsNotARecordAndAppendWritesOverIt) {

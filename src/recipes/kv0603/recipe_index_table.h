@@ -15,7 +15,7 @@ class RecipeIndexTable {
 public:
     static constexpr int Entries = 1000;
 
-    // Reads every record of the sales item file `items`, last to first.
+    // Reads every record of the sales item file `items` once.
     void build(const ViewFile<SalesItem>& items);
 
     // The item for `recipe`; 0 for none and for a recipe number outside the table.
