@@ -19,7 +19,7 @@ namespace kv {
 
 class PostingEngine : public Program {
 public:
-    ProgramIdentity identity() const override { return {"KV0620", "6.0:004"}; }
+    ProgramIdentity identity() const override { return {"KV0620", "6.0:001"}; }
     void run(Context& ctx) override;
 
 private:
