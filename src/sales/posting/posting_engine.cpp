@@ -31,12 +31,13 @@ void stageChanged(StoreTransaction& tx, ViewFile<View>& file, const std::vector<
     }
 }
 
-std::string reasonFor(int code) {
-    switch (code) {
+// Why a save stopped: its failure, or (none) F1 in the printer dialog.
+std::string reasonFor(const RunError* error) {
+    if (!error) return "the printer was not ready.";
+    switch (error->code()) {
         case failure::Overflow: return "a total is too large to keep.";
         case failure::DiskFull: return "the disk is full.";
-        case 0: return "the printer was not ready.";
-        default: return "error " + std::to_string(code) + ".";
+        default: return "error " + std::to_string(error->code()) + ".";
     }
 }
 
@@ -156,7 +157,7 @@ void PostingEngine::holdPosting() {
         stageChanged(tx, files_->items, items, changed);
         tx.commit();
     } catch (const RunError& e) {
-        nothingPosted(reasonFor(e.code()), &e);
+        nothingPosted(&e);
     }
     openPostingWindow(*ctx_, {11, 20, 17, 68},
                {{1, "    The information that was just posted has"},
@@ -193,10 +194,10 @@ void PostingEngine::postSales() {
         stageChanged(tx, files_->items, items, changed);
         tx.commit();
     } catch (const RunError& e) {
-        nothingPosted(reasonFor(e.code()), &e);
+        nothingPosted(&e);
     } catch (const ProgramStart&) {
         // F1 in the printer dialog: the report was not finished, so the run is not saved.
-        nothingPosted(reasonFor(0), nullptr);
+        nothingPosted(nullptr);
     }
 }
 
@@ -211,7 +212,7 @@ void PostingEngine::resetPending() {
         stageChanged(tx, files_->items, items, changed);
         tx.commit();
     } catch (const RunError& e) {
-        nothingPosted(reasonFor(e.code()), &e);
+        nothingPosted(&e);
     }
 }
 
@@ -241,7 +242,8 @@ void PostingEngine::finish(Outcome outcome) {
     ctx_->startProgram("KV0000");
 }
 
-void PostingEngine::nothingPosted(const std::string& reason, const RunError* failure) {
+void PostingEngine::nothingPosted(const RunError* failure) {
+    const std::string reason = reasonFor(failure);
     DateTime now = ctx_->clock.now();
     std::string detail = failure ? std::string(" (") + failure->what() + ")" : std::string();
     if (failure) appendErrorLog(ctx_->files, errorLogLine(ctx_->identity.name, failure->code(), failure->line(), now));

@@ -39,7 +39,7 @@ private:
     [[noreturn]] void finish(Outcome outcome);
     // A save stopped part-way (by `failure`, or by F1 in the printer dialog when null):
     // logged, the message, and back to the main menu. Never returns.
-    [[noreturn]] void nothingPosted(const std::string& reason, const RunError* failure);
+    [[noreturn]] void nothingPosted(const RunError* failure);
 
     Context* ctx_ = nullptr;
     std::optional<PostingFiles> files_;
