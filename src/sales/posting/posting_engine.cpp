@@ -70,7 +70,9 @@ void PostingEngine::startUp() {
     files_.emplace(openPostingFiles(ctx_->files, [this](std::string_view base) {
         return ctx_->storeFile(std::string(base));
     }));
-    if (files_->control.contains(ControlRecord::RecordNumber)) files_->control.read(ControlRecord::RecordNumber);
+    if (files_->control.contains(ControlRecord::RecordNumber)) {
+        control_ = files_->control.read(ControlRecord::RecordNumber);
+    }
     // The day serials the date selection handed over; one that no serial can be (a damaged
     // block) is an overflow, before anything is posted.
     today_ = integerPartToInt(basicVal(ctx_->state.JobParams[6]));
@@ -148,11 +150,8 @@ void PostingEngine::holdPosting() {
     std::vector<bool> changed;
     try {
         StoreTransaction tx(ctx_->files, ctx_->state.DataPath);
-        ControlRecord control = files_->control.contains(ControlRecord::RecordNumber)
-                                    ? files_->control.read(ControlRecord::RecordNumber)
-                                    : ControlRecord();
-        control.setHeldPostingFlag(ControlRecord::HeldPosting);
-        tx.write(files_->control.file(), ControlRecord::RecordNumber, control.bytes());
+        control_.setHeldPostingFlag(ControlRecord::HeldPosting);
+        tx.write(files_->control.file(), ControlRecord::RecordNumber, control_.bytes());
         restoreIfAsked(items, changed, tx);
         stageChanged(tx, files_->items, items, changed);
         tx.commit();

@@ -43,6 +43,9 @@ private:
 
     Context* ctx_ = nullptr;
     std::optional<PostingFiles> files_;
+    // Record 1 of kvdmisc as start-up read it (a fresh one when the file has none): a hold
+    // writes it back with the held-posting byte set.
+    ControlRecord control_;
     bool holdsToday_ = false;  // orientation "A"
     double dayVolume_ = 0;
     DaySerial today_ = 0;
