@@ -126,13 +126,11 @@ std::vector<PostedItem> SalesPosting::postItems() {
         const SalesFigures pending = item.pending();
         PostedItem x{static_cast<int>(r + 1), item.name(), float(pending.sold), float(pending.waste),
                      float(pending.promo), pending.dollarsSold, pending.dollarsPromo};
-        item.setPending({});
         if (x.dollarsSold == 0) x.dollarsSold = x.sold * price;
         if (x.dollarsPromo == 0) x.dollarsPromo = x.promo * price;
-        if (x.sold + x.waste + x.promo + x.dollarsSold + x.dollarsPromo == 0) {
-            item.setPending(pending);
-            continue;
-        }
+        // An item with nothing to post keeps its pending figures.
+        if (x.sold + x.waste + x.promo + x.dollarsSold + x.dollarsPromo == 0) continue;
+        item.setPending({});
         posted.push_back(x);
         for (Segment s : groups) {
             SalesFigures f = item.figures(s);
