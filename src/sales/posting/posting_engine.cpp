@@ -146,15 +146,13 @@ PostingEngine::Outcome PostingEngine::prompt() {
 }
 
 void PostingEngine::holdPosting() {
-    std::vector<SalesItem> items;
-    std::vector<bool> changed;
     try {
         StoreTransaction tx(ctx_->files, ctx_->state.DataPath);
         control_.setHeldPostingFlag(ControlRecord::HeldPosting);
         tx.write(files_->control.file(), ControlRecord::RecordNumber, control_.bytes());
-        restoreIfAsked(items, changed, tx);
-        stageChanged(tx, files_->items, items, changed);
-        tx.commit();
+        std::vector<SalesItem> items;
+        std::vector<bool> changed;
+        commitItems(tx, items, changed);
     } catch (const RunError& e) {
         nothingPosted(&e);
     }
@@ -189,9 +187,7 @@ void PostingEngine::postSales() {
         std::vector<bool> changed;
         stagePostingRun(*files_, tx, {AffectedSegments::fromCheckMarks(s.JobParams[0]), postingDate_, dayVolume_},
                         totals ? &*totals : nullptr, callbacks, items, changed);
-        restoreIfAsked(items, changed, tx);
-        stageChanged(tx, files_->items, items, changed);
-        tx.commit();
+        commitItems(tx, items, changed);
     } catch (const RunError& e) {
         nothingPosted(&e);
     } catch (const ProgramStart&) {
@@ -207,12 +203,16 @@ void PostingEngine::resetPending() {
         std::vector<bool> changed;
         resetPendingFigures(items, changed);
         StoreTransaction tx(ctx_->files, ctx_->state.DataPath);
-        restoreIfAsked(items, changed, tx);
-        stageChanged(tx, files_->items, items, changed);
-        tx.commit();
+        commitItems(tx, items, changed);
     } catch (const RunError& e) {
         nothingPosted(&e);
     }
+}
+
+void PostingEngine::commitItems(StoreTransaction& tx, std::vector<SalesItem>& items, std::vector<bool>& changed) {
+    restoreIfAsked(items, changed, tx);
+    stageChanged(tx, files_->items, items, changed);
+    tx.commit();
 }
 
 void PostingEngine::restoreIfAsked(std::vector<SalesItem>& items, std::vector<bool>& changed, StoreTransaction& tx) {

@@ -34,6 +34,10 @@ private:
     void holdPosting();
     void postSales();
     void resetPending();
+    // The end of each of the engine's saves (post, reset, hold): the restore of staged
+    // pending figures when asked for, every item marked in `changed` (items read first
+    // when the restore needs them), then the commit.
+    void commitItems(StoreTransaction& tx, std::vector<SalesItem>& items, std::vector<bool>& changed);
     // Stages the restore of staged pending figures when the date selection asked for it.
     void restoreIfAsked(std::vector<SalesItem>& items, std::vector<bool>& changed, StoreTransaction& tx);
     [[noreturn]] void finish(Outcome outcome);
