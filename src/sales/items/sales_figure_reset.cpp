@@ -37,10 +37,7 @@ void paintWarning(Context& ctx) {
 bool confirmed(Context& ctx) { return selectBelowBlankLine(ctx, 5, 3, ResetChoices) == ResetChosen; }
 
 void showStandBy(Context& ctx) {
-    ctx.console.setColour(int(ctx.state.NormalFg) + 24, int(ctx.state.NormalBg));
-    ctx.console.locate(24, 1);
-    ctx.console.print(StandBy);
-    ctx.normalColours();
+    writeBrightBlinking(ctx, 24, 1, StandBy);
     ctx.console.refresh();
 }
 

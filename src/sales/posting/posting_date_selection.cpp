@@ -6,6 +6,7 @@
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/number_style.h"
+#include "common/screen_text.h"
 #include "sales/posting/posting_date_screen.h"
 #include "sales/posting/posting_window.h"
 #include "store/sales_item.h"
@@ -90,10 +91,7 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
         std::string message = rejection(chosen, codes);
         if (message.empty()) {
             closePostingWindow(*ctx_);
-            ctx_->console.setColour(int(ctx_->state.NormalFg) + 24, int(ctx_->state.NormalBg));
-            ctx_->console.locate(7, 2);
-            ctx_->console.print(postingDateText(chosen, ctx_->state.StoreOptions));
-            ctx_->normalColours();
+            writeBrightBlinking(*ctx_, 7, 2, postingDateText(chosen, ctx_->state.StoreOptions));
             return chosen;
         }
         ERRBEEP(*ctx_, message, typed);
