@@ -27,6 +27,11 @@ bool partInRange(int field, int value) {
     return true;
 }
 
+// The three date parts in the order shown, two digits each, joined by "/".
+std::string partsText(const std::array<int, 3>& parts) {
+    return zeroPadded(parts[0], 2) + "/" + zeroPadded(parts[1], 2) + "/" + zeroPadded(parts[2], 2);
+}
+
 }  // namespace
 
 void PostingDateSelection::run(Context& ctx) {
@@ -83,8 +88,7 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
             exitToMenu(*ctx_);
         }
         // The date as typed, in the order shown, for the error box.
-        const std::string typed =
-            zeroPadded(parts[0], 2) + "/" + zeroPadded(parts[1], 2) + "/" + zeroPadded(parts[2], 2);
+        const std::string typed = partsText(parts);
         if (dayFirst(ctx_->state.StoreOptions)) std::swap(parts[0], parts[1]);
         DaySerial chosen = daySerial(fullYear(parts[2]), parts[0], parts[1]);
         codes = segmentCodes(periods_, chosen);
@@ -103,8 +107,7 @@ bool PostingDateSelection::enterDateParts(std::array<int, 3>& parts) {
     Console& con = ctx_->console;
     ctx_->normalColours();
     con.locate(DateRow, 22);
-    con.print("Enter posting date desired  " + zeroPadded(parts[0], 2) + "/" + zeroPadded(parts[1], 2) + "/" +
-              zeroPadded(parts[2], 2));
+    con.print("Enter posting date desired  " + partsText(parts));
     bool dayFirstOrder = dayFirst(ctx_->state.StoreOptions);
     int field = 0;
     while (field < 3) {
