@@ -84,8 +84,8 @@ public:
 
     double promoDollars() const { return promoDollars_; }
     double wasteDollars() const { return wasteDollars_; }
-    // Whether item record n (1-based) was changed and must be written.
-    bool itemChanged(int n) const { return itemChanged_[static_cast<size_t>(n - 1)]; }
+    // One flag per item record, in record order: whether it was changed and must be written.
+    const std::vector<bool>& changedItems() const { return itemChanged_; }
 
     // The unit cost of an ingredient for the cost segment (in recipe units, or per
     // inventory unit as a batch ingredient); fills in a missing segment cost in `item`.
