@@ -79,37 +79,27 @@ void ItemMaintenance::paintTitle() {
 
 void ItemMaintenance::paintLabels() {
     for (const ItemScreenField& f : itemScreenFields()) {
-        ctx_.console.locate(f.labelRow(), f.labelCol());
-        ctx_.console.print(f.label);
+        writeAt(ctx_, f.labelRow(), f.labelCol(), f.label);
     }
 }
 
 void ItemMaintenance::showItem() {
-    ctx_.highlightColours();
-    ctx_.console.locate(ItemNumberRow, ItemNumberCol);
-    ctx_.console.print(formatPicture(ItemNumberPicture, {current_}));
-    ctx_.normalColours();
+    writeHighlighted(ctx_, ItemNumberRow, ItemNumberCol, formatPicture(ItemNumberPicture, {current_}));
     for (const ItemScreenField& f : itemScreenFields()) showField(f);
 }
 
 void ItemMaintenance::showField(const ItemScreenField& field) {
-    ctx_.console.locate(field.labelRow(), field.valueCol());
-    ctx_.console.print(shownValue(record_, field));
+    writeAt(ctx_, field.labelRow(), field.valueCol(), shownValue(record_, field));
 }
 
 void ItemMaintenance::paintCommandLine() {
-    ctx_.console.locate(RuleRow, 1);
-    ctx_.console.print(std::string(79, DoubleHorizontal));
-    ctx_.highlightColours();
-    ctx_.console.locate(CommandRow, 1);
-    ctx_.console.print(CommandLineText);
-    ctx_.normalColours();
+    writeAt(ctx_, RuleRow, 1, std::string(79, DoubleHorizontal));
+    writeHighlighted(ctx_, CommandRow, 1, CommandLineText);
 }
 
 void ItemMaintenance::clearRow(int row, int width) {
     ctx_.normalColours();
-    ctx_.console.locate(row, 1);
-    ctx_.console.print(std::string(static_cast<size_t>(width), ' '));
+    writeAt(ctx_, row, 1, std::string(static_cast<size_t>(width), ' '));
 }
 
 // --- commands ---

@@ -24,13 +24,11 @@ const std::array<std::string, 4> ResetChoices = {"", " ", "  Reset sales items",
 constexpr int ResetChosen = 2;
 
 void paintWarning(Context& ctx) {
-    Console& con = ctx.console;
     ctx.normalColours();
-    con.cls();
+    ctx.console.cls();
     writeCentredBar(ctx, 1, std::string(TitleText) + ctx.state.StoreSuffix);
     for (size_t i = 0; i < WarningLines.size(); ++i) {
-        con.locate(2 + static_cast<int>(i), 1);
-        con.print(WarningLines[i]);
+        writeAt(ctx, 2 + static_cast<int>(i), 1, WarningLines[i]);
     }
 }
 

@@ -52,8 +52,7 @@ void PostingDateSelection::startUp() {
     if (items == 0) {
         ctx_->normalColours();
         con.cls();
-        con.locate(1, 1);
-        con.print("The sales item file has not been initialized...");
+        writeAt(*ctx_, 1, 1, "The sales item file has not been initialized...");
         FieldEntry entry{"Press [ENTER] to continue...", fieldPosition(5, 1), 1, "", 0};
         INKEY(*ctx_, entry);
         con.cls();
@@ -104,10 +103,8 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
 
 // The three two-character fields in the order shown; false on F1.
 bool PostingDateSelection::enterDateParts(std::array<int, 3>& parts) {
-    Console& con = ctx_->console;
     ctx_->normalColours();
-    con.locate(DateRow, 22);
-    con.print("Enter posting date desired  " + partsText(parts));
+    writeAt(*ctx_, DateRow, 22, "Enter posting date desired  " + partsText(parts));
     bool dayFirstOrder = dayFirst(ctx_->state.StoreOptions);
     int field = 0;
     while (field < 3) {
@@ -125,8 +122,7 @@ bool PostingDateSelection::enterDateParts(std::array<int, 3>& parts) {
         if (value < 0) value = 0;
         parts[static_cast<size_t>(field)] = value % 100;
         ctx_->normalColours();
-        con.locate(DateRow, column);
-        con.print(zeroPadded(parts[static_cast<size_t>(field)], 2));
+        writeAt(*ctx_, DateRow, column, zeroPadded(parts[static_cast<size_t>(field)], 2));
         if (entry.backFlag == 1) {
             if (field > 0) --field;
         } else {
@@ -169,8 +165,7 @@ bool PostingDateSelection::confirmCheckMarks(const std::string& marks) {
     ctx_->brightColours();
     for (int r = 0; r <= 4; ++r) {
         for (int c = 1; c <= SegmentColumns; ++c) {
-            con.locate(2 * r + 9, 10 * c + 7);
-            con.print(std::string(1, marks[static_cast<size_t>(c - 1)]));
+            writeAt(*ctx_, 2 * r + 9, 10 * c + 7, std::string(1, marks[static_cast<size_t>(c - 1)]));
         }
     }
     ctx_->normalColours();
