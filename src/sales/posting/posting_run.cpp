@@ -144,24 +144,27 @@ std::vector<PostedItem> SalesPosting::postItems() {
         promoDollars_ += x.promo * price;
         wasteDollars_ += x.waste * price;
 
-        float cost = 0;
-        int recipe = item.recipeNumber();
-        if (recipe >= 1 && recipe <= static_cast<int>(records_.recipes.size())) {
-            const Recipe& lines = records_.recipes[static_cast<size_t>(recipe - 1)];
-            for (int k = 1; k <= IngredientRecord::Lines; ++k) {
-                IngredientLine line = lines.line(k);
-                if (line.namesSubRecipe()) {
-                    explodeSubRecipe(-line.ingredient, line.portion(), x, cost);
-                } else {
-                    explodeLine(line.ingredient, line.portion(), x, cost);
-                }
-            }
-        }
-        item.fields().setSingle(fields_.item, cost);
+        item.fields().setSingle(fields_.item, explodeRecipe(item.recipeNumber(), x));
         updateWeekdayFigure(item, x.sold + x.promo);
         itemChanged_[r] = true;
     }
     return posted;
+}
+
+// An item without a valid recipe costs 0 and uses nothing.
+float SalesPosting::explodeRecipe(int recipe, const PostedItem& x) {
+    float cost = 0;
+    if (recipe < 1 || recipe > static_cast<int>(records_.recipes.size())) return cost;
+    const Recipe& lines = records_.recipes[static_cast<size_t>(recipe - 1)];
+    for (int k = 1; k <= IngredientRecord::Lines; ++k) {
+        IngredientLine line = lines.line(k);
+        if (line.namesSubRecipe()) {
+            explodeSubRecipe(-line.ingredient, line.portion(), x, cost);
+        } else {
+            explodeLine(line.ingredient, line.portion(), x, cost);
+        }
+    }
+    return cost;
 }
 
 void SalesPosting::explodeLine(int ingredient, float quantity, const PostedItem& x, float& cost) {

@@ -96,6 +96,8 @@ public:
 
 private:
     bool isInventory(int n) const { return n >= 1 && n <= static_cast<int>(records_.inventory.size()); }
+    // The item's recipe cost; its usage and waste go into the tables.
+    float explodeRecipe(int recipe, const PostedItem& figures);
     void explodeLine(int ingredient, float quantity, const PostedItem& figures, float& cost);
     void explodeSubRecipe(int number, float multiplier, const PostedItem& figures, float& cost);
     void updateWeekdayFigure(SalesItem& item, float quantity) const;
