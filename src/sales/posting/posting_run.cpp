@@ -64,23 +64,28 @@ float unitCostFrom(const InventoryItem& item, float segmentCost, bool batchMode)
     return batchMode ? cost : cost / factor;
 }
 
-}  // namespace
-
-float SalesPosting::unitCost(InventoryItem& item, int costField, bool batchMode) {
+// The cost of one recipe unit of an ingredient for the cost segment; a segment cost that
+// is missing is filled in from the purchase sources (and the current and current week
+// costs too where they are missing), in `item`.
+float recipeUnitCost(InventoryItem& item, int costField) {
     Record& r = item.fields();
     if (std::optional<float> average = missingSegmentCost(item, costField)) {
         if (item.currentCost() < MissingCost) item.setCurrentCost(*average);
         if (r.single(CurrentWeekCostField) < MissingCost) r.setSingle(CurrentWeekCostField, *average);
         r.setSingle(costField, *average);
     }
-    return unitCostFrom(item, r.single(costField), batchMode);
+    return unitCostFrom(item, r.single(costField), false);
 }
 
-// As unitCost in batch mode, for an ingredient whose filled-in costs are not kept.
-float SalesPosting::batchIngredientCost(const InventoryItem& item, int costField) {
+// The cost of one inventory unit of a batch ingredient for the cost segment, as
+// recipeUnitCost fills it in but without changing the record: the costs a batch pass
+// fills in for its ingredients are not kept.
+float batchIngredientCost(const InventoryItem& item, int costField) {
     std::optional<float> average = missingSegmentCost(item, costField);
     return unitCostFrom(item, average ? *average : item.fields().single(costField), true);
 }
+
+}  // namespace
 
 void SalesPosting::recalculateBatchCosts() {
     // Each ingredient's batch-mode cost, kept up to date as batch items get their costs:
@@ -113,7 +118,7 @@ void SalesPosting::recalculateBatchCosts() {
 
 void SalesPosting::loadIngredientCosts() {
     for (size_t i = 0; i < records_.inventory.size(); ++i) {
-        unitCost_[i] = unitCost(records_.inventory[i], fields_.inventory, false);
+        unitCost_[i] = recipeUnitCost(records_.inventory[i], fields_.inventory);
     }
 }
 
