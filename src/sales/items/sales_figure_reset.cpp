@@ -39,15 +39,7 @@ void showStandBy(Context& ctx) {
     ctx.console.refresh();
 }
 
-}  // namespace
-
-void runSalesFigureReset(Context& ctx, ViewFile<SalesItem>& items) {
-    paintWarning(ctx);
-    if (!confirmed(ctx)) return;
-    showStandBy(ctx);
-    resetEveryItem(ctx, items);
-}
-
+// Resets the figures of items 1..count in one store transaction.
 void resetEveryItem(Context& ctx, ViewFile<SalesItem>& items) {
     StoreTransaction tx(ctx.files, ctx.state.DataPath);
     for (int r = 1; r <= items.count(); ++r) {
@@ -56,6 +48,15 @@ void resetEveryItem(Context& ctx, ViewFile<SalesItem>& items) {
         tx.write(items.file(), r, item.bytes());
     }
     tx.commit();
+}
+
+}  // namespace
+
+void runSalesFigureReset(Context& ctx, ViewFile<SalesItem>& items) {
+    paintWarning(ctx);
+    if (!confirmed(ctx)) return;
+    showStandBy(ctx);
+    resetEveryItem(ctx, items);
 }
 
 }  // namespace kv
