@@ -7,6 +7,7 @@
 #include "common/inkey.h"
 #include "common/number_style.h"
 #include "common/screen_text.h"
+#include "platform/cp437.h"
 #include "sales/posting/posting_date_screen.h"
 #include "sales/posting/posting_window.h"
 #include "store/sales_item.h"
@@ -159,9 +160,9 @@ std::string PostingDateSelection::checkMarkRow(const std::string& codes, char or
 bool PostingDateSelection::confirmCheckMarks(const std::string& marks) {
     Console& con = ctx_->console;
     openPostingWindow(*ctx_, {20, 18, 23, 72},
-                      {{1, " Check marks (\xFB) indicate areas to be affected by this"},
+                      {{1, cp437::fromUtf8(" Check marks (√) indicate areas to be affected by this")},
                        {2, " posting session."},
-                       {4, "        Press \x11\xD9 to continue or [F1] to exit."}});
+                       {4, cp437::fromUtf8("        Press ◄┘ to continue or [F1] to exit.")}});
     ctx_->brightColours();
     for (int r = 0; r <= 4; ++r) {
         for (int c = 1; c <= SegmentColumns; ++c) {
