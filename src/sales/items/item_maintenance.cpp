@@ -186,17 +186,17 @@ void ItemMaintenance::update() {
     std::span<const ItemScreenField> fields = itemScreenFields();
     size_t i = 0;
     while (i < fields.size()) {
-        int backFlag = 0;
-        if (!enterField(fields[i], backFlag)) break;
-        if (!backFlag) ++i;
+        FieldExit exit = enterField(fields[i]);
+        if (exit == FieldExit::Exit) break;
+        if (exit == FieldExit::Next) ++i;
         else if (i > 0) --i;
     }
     saveCurrent();
 }
 
 // Enters one field until the field holds what was typed (or keeps its value for an empty
-// entry). Returns false for F1.
-bool ItemMaintenance::enterField(const ItemScreenField& field, int& backFlag) {
+// entry).
+ItemMaintenance::FieldExit ItemMaintenance::enterField(const ItemScreenField& field) {
     for (;;) {
         FieldEntry entry;
         entry.prompt = std::string(field.label);
@@ -205,7 +205,7 @@ bool ItemMaintenance::enterField(const ItemScreenField& field, int& backFlag) {
         INKEY(ctx_, entry);
         if (entry.value == ctx_.state.ExitKey) {
             showField(field);
-            return false;
+            return FieldExit::Exit;
         }
         if (field.itemField == RecipeNumberField && entry.value.find('?') != std::string::npos) {
             std::string chosen = chooseRecipe();
@@ -219,8 +219,7 @@ bool ItemMaintenance::enterField(const ItemScreenField& field, int& backFlag) {
             }
         }
         showField(field);
-        backFlag = entry.backFlag;
-        return true;
+        return entry.backFlag ? FieldExit::Back : FieldExit::Next;
     }
 }
 
