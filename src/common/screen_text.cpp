@@ -26,6 +26,12 @@ void writeBlinking(Context& ctx, int row, int col, std::string_view text) {
     ctx.normalColours();
 }
 
+void writeBrightBlinking(Context& ctx, int row, int col, std::string_view text) {
+    ctx.console.setColour(int(ctx.state.NormalFg) + 24, int(ctx.state.NormalBg));
+    writeAt(ctx, row, col, text);
+    ctx.normalColours();
+}
+
 FieldEntry fieldAt(int row, int col, int length) {
     FieldEntry entry;
     entry.position = fieldPosition(row, col);

@@ -79,37 +79,27 @@ void ItemMaintenance::paintTitle() {
 
 void ItemMaintenance::paintLabels() {
     for (const ItemScreenField& f : itemScreenFields()) {
-        ctx_.console.locate(f.labelRow(), f.labelCol());
-        ctx_.console.print(f.label);
+        writeAt(ctx_, f.labelRow(), f.labelCol(), f.label);
     }
 }
 
 void ItemMaintenance::showItem() {
-    ctx_.highlightColours();
-    ctx_.console.locate(ItemNumberRow, ItemNumberCol);
-    ctx_.console.print(formatPicture(ItemNumberPicture, {current_}));
-    ctx_.normalColours();
+    writeHighlighted(ctx_, ItemNumberRow, ItemNumberCol, formatPicture(ItemNumberPicture, {current_}));
     for (const ItemScreenField& f : itemScreenFields()) showField(f);
 }
 
 void ItemMaintenance::showField(const ItemScreenField& field) {
-    ctx_.console.locate(field.labelRow(), field.valueCol());
-    ctx_.console.print(shownValue(record_, field));
+    writeAt(ctx_, field.labelRow(), field.valueCol(), shownValue(record_, field));
 }
 
 void ItemMaintenance::paintCommandLine() {
-    ctx_.console.locate(RuleRow, 1);
-    ctx_.console.print(std::string(79, DoubleHorizontal));
-    ctx_.highlightColours();
-    ctx_.console.locate(CommandRow, 1);
-    ctx_.console.print(CommandLineText);
-    ctx_.normalColours();
+    writeAt(ctx_, RuleRow, 1, std::string(79, DoubleHorizontal));
+    writeHighlighted(ctx_, CommandRow, 1, CommandLineText);
 }
 
 void ItemMaintenance::clearRow(int row, int width) {
     ctx_.normalColours();
-    ctx_.console.locate(row, 1);
-    ctx_.console.print(std::string(static_cast<size_t>(width), ' '));
+    writeAt(ctx_, row, 1, std::string(static_cast<size_t>(width), ' '));
 }
 
 // --- commands ---
@@ -196,17 +186,17 @@ void ItemMaintenance::update() {
     std::span<const ItemScreenField> fields = itemScreenFields();
     size_t i = 0;
     while (i < fields.size()) {
-        int backFlag = 0;
-        if (!enterField(fields[i], backFlag)) break;
-        if (!backFlag) ++i;
+        FieldExit exit = enterField(fields[i]);
+        if (exit == FieldExit::Exit) break;
+        if (exit == FieldExit::Next) ++i;
         else if (i > 0) --i;
     }
     saveCurrent();
 }
 
 // Enters one field until the field holds what was typed (or keeps its value for an empty
-// entry). Returns false for F1.
-bool ItemMaintenance::enterField(const ItemScreenField& field, int& backFlag) {
+// entry).
+ItemMaintenance::FieldExit ItemMaintenance::enterField(const ItemScreenField& field) {
     for (;;) {
         FieldEntry entry;
         entry.prompt = std::string(field.label);
@@ -215,7 +205,7 @@ bool ItemMaintenance::enterField(const ItemScreenField& field, int& backFlag) {
         INKEY(ctx_, entry);
         if (entry.value == ctx_.state.ExitKey) {
             showField(field);
-            return false;
+            return FieldExit::Exit;
         }
         if (field.itemField == RecipeNumberField && entry.value.find('?') != std::string::npos) {
             std::string chosen = chooseRecipe();
@@ -229,8 +219,7 @@ bool ItemMaintenance::enterField(const ItemScreenField& field, int& backFlag) {
             }
         }
         showField(field);
-        backFlag = entry.backFlag;
-        return true;
+        return entry.backFlag ? FieldExit::Back : FieldExit::Next;
     }
 }
 

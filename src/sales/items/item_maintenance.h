@@ -41,7 +41,9 @@ private:
     Repaint previousItem();
     void search();
     void update();
-    bool enterField(const ItemScreenField& field, int& backFlag);
+    // Where the update goes after a field: the next one, back one, or out (F1).
+    enum class FieldExit { Next, Back, Exit };
+    FieldExit enterField(const ItemScreenField& field);
     std::string chooseRecipe();
 
     // --- the file ---

@@ -7,6 +7,9 @@ namespace {
 
 using T = ItemFieldType;
 
+// The item field number of the entry that ends the table.
+constexpr int EndOfItemFields = 999;
+
 // clang-format off
 constexpr std::array<ItemScreenField, 8> Table = {{
 //   order field row col  label                                type       width dec picture
@@ -23,10 +26,8 @@ constexpr std::array<ItemScreenField, 8> Table = {{
 
 }  // namespace
 
-std::span<const ItemScreenField> itemScreenTable() { return Table; }
-
 std::span<const ItemScreenField> itemScreenFields() {
-    std::span<const ItemScreenField> table = itemScreenTable();
+    std::span<const ItemScreenField> table = Table;
     std::size_t n = 0;
     while (n < table.size() && table[n].itemField != EndOfItemFields) ++n;
     return table.first(n);

@@ -34,11 +34,6 @@ struct ItemScreenField {
     int valueCol() const { return labelCol() + static_cast<int>(label.size()); }
 };
 
-inline constexpr int EndOfItemFields = 999;
-
-// The table as stored, the closing 999 entry included.
-std::span<const ItemScreenField> itemScreenTable();
-
 // The screen's fields read from the table up to its closing entry.
 std::span<const ItemScreenField> itemScreenFields();
 

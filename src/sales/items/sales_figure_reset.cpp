@@ -24,24 +24,30 @@ const std::array<std::string, 4> ResetChoices = {"", " ", "  Reset sales items",
 constexpr int ResetChosen = 2;
 
 void paintWarning(Context& ctx) {
-    Console& con = ctx.console;
     ctx.normalColours();
-    con.cls();
+    ctx.console.cls();
     writeCentredBar(ctx, 1, std::string(TitleText) + ctx.state.StoreSuffix);
     for (size_t i = 0; i < WarningLines.size(); ++i) {
-        con.locate(2 + static_cast<int>(i), 1);
-        con.print(WarningLines[i]);
+        writeAt(ctx, 2 + static_cast<int>(i), 1, WarningLines[i]);
     }
 }
 
 bool confirmed(Context& ctx) { return selectBelowBlankLine(ctx, 5, 3, ResetChoices) == ResetChosen; }
 
 void showStandBy(Context& ctx) {
-    ctx.console.setColour(int(ctx.state.NormalFg) + 24, int(ctx.state.NormalBg));
-    ctx.console.locate(24, 1);
-    ctx.console.print(StandBy);
-    ctx.normalColours();
+    writeBrightBlinking(ctx, 24, 1, StandBy);
     ctx.console.refresh();
+}
+
+// Resets the figures of items 1..count in one store transaction.
+void resetEveryItem(Context& ctx, ViewFile<SalesItem>& items) {
+    StoreTransaction tx(ctx.files, ctx.state.DataPath);
+    for (int r = 1; r <= items.count(); ++r) {
+        SalesItem item = items.read(r);
+        resetSalesFigures(item);
+        tx.write(items.file(), r, item.bytes());
+    }
+    tx.commit();
 }
 
 }  // namespace
@@ -51,16 +57,6 @@ void runSalesFigureReset(Context& ctx, ViewFile<SalesItem>& items) {
     if (!confirmed(ctx)) return;
     showStandBy(ctx);
     resetEveryItem(ctx, items);
-}
-
-void resetEveryItem(Context& ctx, ViewFile<SalesItem>& items) {
-    StoreTransaction tx(ctx.files, ctx.state.DataPath);
-    for (int r = 1; r <= items.count(); ++r) {
-        SalesItem item = items.read(r);
-        resetSalesFigures(item);
-        tx.write(items.file(), r, item.bytes());
-    }
-    tx.commit();
 }
 
 }  // namespace kv

@@ -13,7 +13,4 @@ namespace kv {
 // either way; the program then leaves for the main menu.
 void runSalesFigureReset(Context& ctx, ViewFile<SalesItem>& items);
 
-// Resets the figures of items 1..count in one store transaction.
-void resetEveryItem(Context& ctx, ViewFile<SalesItem>& items);
-
 }  // namespace kv

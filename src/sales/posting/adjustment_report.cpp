@@ -2,6 +2,7 @@
 
 #include "common/print_picture.h"
 #include "common/printer_codes.h"
+#include "recipes/reports/report_heading.h"
 
 namespace kv {
 namespace {
@@ -16,9 +17,8 @@ constexpr int LinesAfterHeading = 4;
 
 std::string adjustmentReportTitle(const std::string& storeSuffix, const DateTime& processed, DaySerial postingDate) {
     CalendarDate post = calendarDate(postingDate);
-    return "Sales Item adjustment report     Store " + storeSuffix + " Processed " + zeroPadded(processed.month, 2) +
-           "-" + zeroPadded(processed.day, 2) + "-" + zeroPadded(processed.year, 4) + " Post date " +
-           formatPicture("##_-##_-####", {post.month, post.day, post.year});
+    return "Sales Item adjustment report     Store " + storeSuffix + " Processed " + reportDate(processed) +
+           " Post date " + formatPicture("##_-##_-####", {post.month, post.day, post.year});
 }
 
 std::string adjustmentReportLine(const PostedItem& x) {

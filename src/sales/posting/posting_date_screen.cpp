@@ -54,8 +54,7 @@ std::string u(std::string_view utf8) { return cp437::fromUtf8(utf8); }
 void showBox(Context& ctx, const std::array<std::string, 8>& lines) {
     ctx.normalColours();
     for (size_t k = 0; k < lines.size(); ++k) {
-        ctx.console.locate(8 + static_cast<int>(k), 15);
-        ctx.console.print(lines[k]);
+        writeAt(ctx, 8 + static_cast<int>(k), 15, lines[k]);
     }
 }
 
@@ -71,8 +70,7 @@ void showOrientationMessage(Context& ctx, const std::string& store) {
     ctx.normalColours();
     int row = 19;
     for (const std::string& line : lines) {
-        ctx.console.locate(row++, 1);
-        ctx.console.print(line);
+        writeAt(ctx, row++, 1, line);
     }
 }
 
@@ -88,14 +86,12 @@ std::string postingDateText(DaySerial serial, std::string_view storeOptions) {
 }
 
 void drawPostingGrid(Context& ctx) {
-    Console& con = ctx.console;
     ctx.normalColours();
-    con.cls();
+    ctx.console.cls();
     writeCentredBar(ctx, 1, "Sales Item posting for store - " + ctx.state.StoreSuffix);
     const auto& rows = gridRows();
     for (size_t k = 0; k < rows.size(); ++k) {
-        con.locate(FirstGridRow + static_cast<int>(k), 1);
-        con.print(rows[k]);
+        writeAt(ctx, FirstGridRow + static_cast<int>(k), 1, rows[k]);
     }
 }
 
@@ -108,12 +104,10 @@ std::array<std::string, 4> segmentEndTexts(const FinancialPeriods& p, std::strin
 }
 
 void fillPostingGrid(Context& ctx, const FinancialPeriods& p) {
-    Console& con = ctx.console;
     const std::string& options = ctx.state.StoreOptions;
     ctx.normalColours();
     auto put = [&](int row, int column, const std::string& text) {
-        con.locate(row, segmentTextColumn(column));
-        con.print(text);
+        writeAt(ctx, row, segmentTextColumn(column), text);
     };
     std::array<std::string, 4> ends = segmentEndTexts(p, options);
     const DaySerial firsts[] = {p.today, p.currentDay, p.weekStart, p.weekStart - 7, p.periodStart,
@@ -130,13 +124,9 @@ void fillPostingGrid(Context& ctx, const FinancialPeriods& p) {
         if (c >= 3) put(SecondDateRow, c, ends[static_cast<size_t>(c - 3)]);
     }
     ctx.brightColours();
-    auto marker = [&](int column, const std::string& text) {
-        con.locate(3, column);
-        con.print(text);
-    };
-    if (p.closure.find("PERIOD") != std::string::npos) marker(54, periodMarker());
-    if (p.closure.find("WEEK") != std::string::npos) marker(34, periodMarker());
-    if (p.closure.find("YEAR") != std::string::npos) marker(1, yearMarker());
+    if (p.closure.find("PERIOD") != std::string::npos) writeAt(ctx, 3, 54, periodMarker());
+    if (p.closure.find("WEEK") != std::string::npos) writeAt(ctx, 3, 34, periodMarker());
+    if (p.closure.find("YEAR") != std::string::npos) writeAt(ctx, 3, 1, yearMarker());
     ctx.normalColours();
 }
 

@@ -6,6 +6,8 @@
 #include "common/field_position.h"
 #include "common/inkey.h"
 #include "common/number_style.h"
+#include "common/screen_text.h"
+#include "platform/cp437.h"
 #include "sales/posting/posting_date_screen.h"
 #include "sales/posting/posting_window.h"
 #include "store/sales_item.h"
@@ -24,6 +26,11 @@ bool partInRange(int field, int value) {
     if (field == 0) return value >= 1 && value <= 12;
     if (field == 1) return value >= 1 && value <= 31;
     return true;
+}
+
+// The three date parts in the order shown, two digits each, joined by "/".
+std::string partsText(const std::array<int, 3>& parts) {
+    return zeroPadded(parts[0], 2) + "/" + zeroPadded(parts[1], 2) + "/" + zeroPadded(parts[2], 2);
 }
 
 }  // namespace
@@ -46,8 +53,7 @@ void PostingDateSelection::startUp() {
     if (items == 0) {
         ctx_->normalColours();
         con.cls();
-        con.locate(1, 1);
-        con.print("The sales item file has not been initialized...");
+        writeAt(*ctx_, 1, 1, "The sales item file has not been initialized...");
         FieldEntry entry{"Press [ENTER] to continue...", fieldPosition(5, 1), 1, "", 0};
         INKEY(*ctx_, entry);
         con.cls();
@@ -82,18 +88,14 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
             exitToMenu(*ctx_);
         }
         // The date as typed, in the order shown, for the error box.
-        const std::string typed =
-            zeroPadded(parts[0], 2) + "/" + zeroPadded(parts[1], 2) + "/" + zeroPadded(parts[2], 2);
+        const std::string typed = partsText(parts);
         if (dayFirst(ctx_->state.StoreOptions)) std::swap(parts[0], parts[1]);
         DaySerial chosen = daySerial(fullYear(parts[2]), parts[0], parts[1]);
         codes = segmentCodes(periods_, chosen);
         std::string message = rejection(chosen, codes);
         if (message.empty()) {
             closePostingWindow(*ctx_);
-            ctx_->console.setColour(int(ctx_->state.NormalFg) + 24, int(ctx_->state.NormalBg));
-            ctx_->console.locate(7, 2);
-            ctx_->console.print(postingDateText(chosen, ctx_->state.StoreOptions));
-            ctx_->normalColours();
+            writeBrightBlinking(*ctx_, 7, 2, postingDateText(chosen, ctx_->state.StoreOptions));
             return chosen;
         }
         ERRBEEP(*ctx_, message, typed);
@@ -102,11 +104,8 @@ DaySerial PostingDateSelection::enterPostingDate(std::string& codes) {
 
 // The three two-character fields in the order shown; false on F1.
 bool PostingDateSelection::enterDateParts(std::array<int, 3>& parts) {
-    Console& con = ctx_->console;
     ctx_->normalColours();
-    con.locate(DateRow, 22);
-    con.print("Enter posting date desired  " + zeroPadded(parts[0], 2) + "/" + zeroPadded(parts[1], 2) + "/" +
-              zeroPadded(parts[2], 2));
+    writeAt(*ctx_, DateRow, 22, "Enter posting date desired  " + partsText(parts));
     bool dayFirstOrder = dayFirst(ctx_->state.StoreOptions);
     int field = 0;
     while (field < 3) {
@@ -124,8 +123,7 @@ bool PostingDateSelection::enterDateParts(std::array<int, 3>& parts) {
         if (value < 0) value = 0;
         parts[static_cast<size_t>(field)] = value % 100;
         ctx_->normalColours();
-        con.locate(DateRow, column);
-        con.print(zeroPadded(parts[static_cast<size_t>(field)], 2));
+        writeAt(*ctx_, DateRow, column, zeroPadded(parts[static_cast<size_t>(field)], 2));
         if (entry.backFlag == 1) {
             if (field > 0) --field;
         } else {
@@ -162,14 +160,13 @@ std::string PostingDateSelection::checkMarkRow(const std::string& codes, char or
 bool PostingDateSelection::confirmCheckMarks(const std::string& marks) {
     Console& con = ctx_->console;
     openPostingWindow(*ctx_, {20, 18, 23, 72},
-                      {{1, " Check marks (\xFB) indicate areas to be affected by this"},
+                      {{1, cp437::fromUtf8(" Check marks (√) indicate areas to be affected by this")},
                        {2, " posting session."},
-                       {4, "        Press \x11\xD9 to continue or [F1] to exit."}});
+                       {4, cp437::fromUtf8("        Press ◄┘ to continue or [F1] to exit.")}});
     ctx_->brightColours();
     for (int r = 0; r <= 4; ++r) {
         for (int c = 1; c <= SegmentColumns; ++c) {
-            con.locate(2 * r + 9, 10 * c + 7);
-            con.print(std::string(1, marks[static_cast<size_t>(c - 1)]));
+            writeAt(*ctx_, 2 * r + 9, 10 * c + 7, std::string(1, marks[static_cast<size_t>(c - 1)]));
         }
     }
     ctx_->normalColours();

@@ -15,7 +15,7 @@ namespace kv {
 
 class PostingDateSelection : public Program {
 public:
-    ProgramIdentity identity() const override { return {"KV0610", "6.0:003"}; }
+    ProgramIdentity identity() const override { return {"KV0610", "4.1:000"}; }
     void run(Context& ctx) override;
 
     // The check-mark row of a segment result: character c (1..6) is the check mark

@@ -31,12 +31,13 @@ void stageChanged(StoreTransaction& tx, ViewFile<View>& file, const std::vector<
     }
 }
 
-std::string reasonFor(int code) {
-    switch (code) {
+// Why a save stopped: its failure, or (none) F1 in the printer dialog.
+std::string reasonFor(const RunError* error) {
+    if (!error) return "the printer was not ready.";
+    switch (error->code()) {
         case failure::Overflow: return "a total is too large to keep.";
         case failure::DiskFull: return "the disk is full.";
-        case 0: return "the printer was not ready.";
-        default: return "error " + std::to_string(code) + ".";
+        default: return "error " + std::to_string(error->code()) + ".";
     }
 }
 
@@ -69,7 +70,9 @@ void PostingEngine::startUp() {
     files_.emplace(openPostingFiles(ctx_->files, [this](std::string_view base) {
         return ctx_->storeFile(std::string(base));
     }));
-    if (files_->control.contains(ControlRecord::RecordNumber)) files_->control.read(ControlRecord::RecordNumber);
+    if (files_->control.contains(ControlRecord::RecordNumber)) {
+        control_ = files_->control.read(ControlRecord::RecordNumber);
+    }
     // The day serials the date selection handed over; one that no serial can be (a damaged
     // block) is an overflow, before anything is posted.
     today_ = integerPartToInt(basicVal(ctx_->state.JobParams[6]));
@@ -143,20 +146,15 @@ PostingEngine::Outcome PostingEngine::prompt() {
 }
 
 void PostingEngine::holdPosting() {
-    std::vector<SalesItem> items;
-    std::vector<bool> changed;
     try {
         StoreTransaction tx(ctx_->files, ctx_->state.DataPath);
-        ControlRecord control = files_->control.contains(ControlRecord::RecordNumber)
-                                    ? files_->control.read(ControlRecord::RecordNumber)
-                                    : ControlRecord();
-        control.setHeldPostingFlag(ControlRecord::HeldPosting);
-        tx.write(files_->control.file(), ControlRecord::RecordNumber, control.bytes());
-        restoreIfAsked(items, changed, tx);
-        stageChanged(tx, files_->items, items, changed);
-        tx.commit();
+        control_.setHeldPostingFlag(ControlRecord::HeldPosting);
+        tx.write(files_->control.file(), ControlRecord::RecordNumber, control_.bytes());
+        std::vector<SalesItem> items;
+        std::vector<bool> changed;
+        commitItems(tx, items, changed);
     } catch (const RunError& e) {
-        nothingPosted(reasonFor(e.code()), &e);
+        nothingPosted(&e);
     }
     openPostingWindow(*ctx_, {11, 20, 17, 68},
                {{1, "    The information that was just posted has"},
@@ -189,14 +187,12 @@ void PostingEngine::postSales() {
         std::vector<bool> changed;
         stagePostingRun(*files_, tx, {AffectedSegments::fromCheckMarks(s.JobParams[0]), postingDate_, dayVolume_},
                         totals ? &*totals : nullptr, callbacks, items, changed);
-        restoreIfAsked(items, changed, tx);
-        stageChanged(tx, files_->items, items, changed);
-        tx.commit();
+        commitItems(tx, items, changed);
     } catch (const RunError& e) {
-        nothingPosted(reasonFor(e.code()), &e);
+        nothingPosted(&e);
     } catch (const ProgramStart&) {
         // F1 in the printer dialog: the report was not finished, so the run is not saved.
-        nothingPosted(reasonFor(0), nullptr);
+        nothingPosted(nullptr);
     }
 }
 
@@ -207,12 +203,16 @@ void PostingEngine::resetPending() {
         std::vector<bool> changed;
         resetPendingFigures(items, changed);
         StoreTransaction tx(ctx_->files, ctx_->state.DataPath);
-        restoreIfAsked(items, changed, tx);
-        stageChanged(tx, files_->items, items, changed);
-        tx.commit();
+        commitItems(tx, items, changed);
     } catch (const RunError& e) {
-        nothingPosted(reasonFor(e.code()), &e);
+        nothingPosted(&e);
     }
+}
+
+void PostingEngine::commitItems(StoreTransaction& tx, std::vector<SalesItem>& items, std::vector<bool>& changed) {
+    restoreIfAsked(items, changed, tx);
+    stageChanged(tx, files_->items, items, changed);
+    tx.commit();
 }
 
 void PostingEngine::restoreIfAsked(std::vector<SalesItem>& items, std::vector<bool>& changed, StoreTransaction& tx) {
@@ -241,7 +241,8 @@ void PostingEngine::finish(Outcome outcome) {
     ctx_->startProgram("KV0000");
 }
 
-void PostingEngine::nothingPosted(const std::string& reason, const RunError* failure) {
+void PostingEngine::nothingPosted(const RunError* failure) {
+    const std::string reason = reasonFor(failure);
     DateTime now = ctx_->clock.now();
     std::string detail = failure ? std::string(" (") + failure->what() + ")" : std::string();
     if (failure) appendErrorLog(ctx_->files, errorLogLine(ctx_->identity.name, failure->code(), failure->line(), now));

@@ -19,7 +19,7 @@ namespace kv {
 
 class PostingEngine : public Program {
 public:
-    ProgramIdentity identity() const override { return {"KV0620", "6.0:004"}; }
+    ProgramIdentity identity() const override { return {"KV0620", "6.0:001"}; }
     void run(Context& ctx) override;
 
 private:
@@ -34,15 +34,22 @@ private:
     void holdPosting();
     void postSales();
     void resetPending();
+    // The end of each of the engine's saves (post, reset, hold): the restore of staged
+    // pending figures when asked for, every item marked in `changed` (items read first
+    // when the restore needs them), then the commit.
+    void commitItems(StoreTransaction& tx, std::vector<SalesItem>& items, std::vector<bool>& changed);
     // Stages the restore of staged pending figures when the date selection asked for it.
     void restoreIfAsked(std::vector<SalesItem>& items, std::vector<bool>& changed, StoreTransaction& tx);
     [[noreturn]] void finish(Outcome outcome);
     // A save stopped part-way (by `failure`, or by F1 in the printer dialog when null):
     // logged, the message, and back to the main menu. Never returns.
-    [[noreturn]] void nothingPosted(const std::string& reason, const RunError* failure);
+    [[noreturn]] void nothingPosted(const RunError* failure);
 
     Context* ctx_ = nullptr;
     std::optional<PostingFiles> files_;
+    // Record 1 of kvdmisc as start-up read it (a fresh one when the file has none): a hold
+    // writes it back with the held-posting byte set.
+    ControlRecord control_;
     bool holdsToday_ = false;  // orientation "A"
     double dayVolume_ = 0;
     DaySerial today_ = 0;

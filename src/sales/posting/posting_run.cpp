@@ -64,23 +64,28 @@ float unitCostFrom(const InventoryItem& item, float segmentCost, bool batchMode)
     return batchMode ? cost : cost / factor;
 }
 
-}  // namespace
-
-float SalesPosting::unitCost(InventoryItem& item, int costField, bool batchMode) {
+// The cost of one recipe unit of an ingredient for the cost segment; a segment cost that
+// is missing is filled in from the purchase sources (and the current and current week
+// costs too where they are missing), in `item`.
+float recipeUnitCost(InventoryItem& item, int costField) {
     Record& r = item.fields();
     if (std::optional<float> average = missingSegmentCost(item, costField)) {
         if (item.currentCost() < MissingCost) item.setCurrentCost(*average);
         if (r.single(CurrentWeekCostField) < MissingCost) r.setSingle(CurrentWeekCostField, *average);
         r.setSingle(costField, *average);
     }
-    return unitCostFrom(item, r.single(costField), batchMode);
+    return unitCostFrom(item, r.single(costField), false);
 }
 
-// As unitCost in batch mode, for an ingredient whose filled-in costs are not kept.
-float SalesPosting::batchIngredientCost(const InventoryItem& item, int costField) {
+// The cost of one inventory unit of a batch ingredient for the cost segment, as
+// recipeUnitCost fills it in but without changing the record: the costs a batch pass
+// fills in for its ingredients are not kept.
+float batchIngredientCost(const InventoryItem& item, int costField) {
     std::optional<float> average = missingSegmentCost(item, costField);
     return unitCostFrom(item, average ? *average : item.fields().single(costField), true);
 }
+
+}  // namespace
 
 void SalesPosting::recalculateBatchCosts() {
     // Each ingredient's batch-mode cost, kept up to date as batch items get their costs:
@@ -113,7 +118,7 @@ void SalesPosting::recalculateBatchCosts() {
 
 void SalesPosting::loadIngredientCosts() {
     for (size_t i = 0; i < records_.inventory.size(); ++i) {
-        unitCost_[i] = unitCost(records_.inventory[i], fields_.inventory, false);
+        unitCost_[i] = recipeUnitCost(records_.inventory[i], fields_.inventory);
     }
 }
 
@@ -126,13 +131,11 @@ std::vector<PostedItem> SalesPosting::postItems() {
         const SalesFigures pending = item.pending();
         PostedItem x{static_cast<int>(r + 1), item.name(), float(pending.sold), float(pending.waste),
                      float(pending.promo), pending.dollarsSold, pending.dollarsPromo};
-        item.setPending({});
         if (x.dollarsSold == 0) x.dollarsSold = x.sold * price;
         if (x.dollarsPromo == 0) x.dollarsPromo = x.promo * price;
-        if (x.sold + x.waste + x.promo + x.dollarsSold + x.dollarsPromo == 0) {
-            item.setPending(pending);
-            continue;
-        }
+        // An item with nothing to post keeps its pending figures.
+        if (x.sold + x.waste + x.promo + x.dollarsSold + x.dollarsPromo == 0) continue;
+        item.setPending({});
         posted.push_back(x);
         for (Segment s : groups) {
             SalesFigures f = item.figures(s);
@@ -146,24 +149,27 @@ std::vector<PostedItem> SalesPosting::postItems() {
         promoDollars_ += x.promo * price;
         wasteDollars_ += x.waste * price;
 
-        float cost = 0;
-        int recipe = item.recipeNumber();
-        if (recipe >= 1 && recipe <= static_cast<int>(records_.recipes.size())) {
-            const Recipe& lines = records_.recipes[static_cast<size_t>(recipe - 1)];
-            for (int k = 1; k <= IngredientRecord::Lines; ++k) {
-                IngredientLine line = lines.line(k);
-                if (line.namesSubRecipe()) {
-                    explodeSubRecipe(-line.ingredient, line.portion(), x, cost);
-                } else {
-                    explodeLine(line.ingredient, line.portion(), x, cost);
-                }
-            }
-        }
-        item.fields().setSingle(fields_.item, cost);
+        item.fields().setSingle(fields_.item, explodeRecipe(item.recipeNumber(), x));
         updateWeekdayFigure(item, x.sold + x.promo);
         itemChanged_[r] = true;
     }
     return posted;
+}
+
+// An item without a valid recipe costs 0 and uses nothing.
+float SalesPosting::explodeRecipe(int recipe, const PostedItem& x) {
+    float cost = 0;
+    if (recipe < 1 || recipe > static_cast<int>(records_.recipes.size())) return cost;
+    const Recipe& lines = records_.recipes[static_cast<size_t>(recipe - 1)];
+    for (int k = 1; k <= IngredientRecord::Lines; ++k) {
+        IngredientLine line = lines.line(k);
+        if (line.namesSubRecipe()) {
+            explodeSubRecipe(-line.ingredient, line.portion(), x, cost);
+        } else {
+            explodeLine(line.ingredient, line.portion(), x, cost);
+        }
+    }
+    return cost;
 }
 
 void SalesPosting::explodeLine(int ingredient, float quantity, const PostedItem& x, float& cost) {

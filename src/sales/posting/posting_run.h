@@ -84,18 +84,13 @@ public:
 
     double promoDollars() const { return promoDollars_; }
     double wasteDollars() const { return wasteDollars_; }
-    // Whether item record n (1-based) was changed and must be written.
-    bool itemChanged(int n) const { return itemChanged_[static_cast<size_t>(n - 1)]; }
-
-    // The unit cost of an ingredient for the cost segment (in recipe units, or per
-    // inventory unit as a batch ingredient); fills in a missing segment cost in `item`.
-    static float unitCost(InventoryItem& item, int costField, bool batchMode);
-    // The batch-mode unit cost of an ingredient of a batch, whose filled-in costs are not
-    // kept: as unitCost would give it, without changing the record.
-    static float batchIngredientCost(const InventoryItem& item, int costField);
+    // One flag per item record, in record order: whether it was changed and must be written.
+    const std::vector<bool>& changedItems() const { return itemChanged_; }
 
 private:
     bool isInventory(int n) const { return n >= 1 && n <= static_cast<int>(records_.inventory.size()); }
+    // The item's recipe cost; its usage and waste go into the tables.
+    float explodeRecipe(int recipe, const PostedItem& figures);
     void explodeLine(int ingredient, float quantity, const PostedItem& figures, float& cost);
     void explodeSubRecipe(int number, float multiplier, const PostedItem& figures, float& cost);
     void updateWeekdayFigure(SalesItem& item, float quantity) const;

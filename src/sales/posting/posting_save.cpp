@@ -62,8 +62,7 @@ void stagePostingRun(PostingFiles& files, StoreTransaction& tx, const PostingReq
         callbacks.status("Posting to financial totals file...");
         postFinancialTotals(*totals, tx, posting.wasteDollars(), posting.promoDollars(), foodCost);
     }
-    changed.assign(records.items.size(), false);
-    for (size_t r = 0; r < changed.size(); ++r) changed[r] = posting.itemChanged(static_cast<int>(r + 1));
+    changed = posting.changedItems();
     items = std::move(records.items);
 }
 
